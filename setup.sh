@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks to build, run and test Rotwendler.
+# Does nothing when everything is there.
+set -euo pipefail
+
+pakete=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-ezdxf
+  xvfb xauth
+)
+
+fehlend=()
+for paket in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+echo "setup.sh: installiere ${fehlend[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}"

@@ -1,0 +1,62 @@
+#include "app/main.h"
+
+TMainform::TMainform(plattform::Plattform& oberflaeche) : TForm(oberflaeche, "TMainform", "Rotwendler") {
+    for (int nummer = 1; nummer <= 35; ++nummer)
+        speed_buttons_.push_back(std::make_unique<plattform::TSpeedButton>(*this, "SpeedButton" + std::to_string(nummer)));
+    Memo2.Lines({"Achtung!", "", "Die  Initialisierung muss zuerst durchgeführt ", "werden damit die Befehle wirksam werden!"});
+    SG_Beispiele.ColWidths(0, 651);
+    SG_Beispiele.ColWidths(1, 48);
+    SG_Beispiele.Spalten_verschieben = true;
+    Handler_eintragen_alle();
+}
+
+std::optional<std::string> TMainform::Wert(const std::string& name) const {
+    auto wahr = [](bool b) { return std::string(b ? "true" : "false"); };
+    if (name == "Programmpfad") return Programmpfad;
+    if (name == "Datenpfad") return Datenpfad;
+    if (name == "Gruppe_Armaturen") return wahr(Gruppe_Armaturen);
+    if (name == "Gruppe_Flansche") return wahr(Gruppe_Flansche);
+    if (name == "Gruppe_Rohrbauteile") return wahr(Gruppe_Rohrbauteile);
+    if (name == "Gruppe_Lager") return wahr(Gruppe_Lager);
+    if (name == "Gruppe_Symbole") return wahr(Gruppe_Symbole);
+    if (name == "Gruppe_Stahlbau") return wahr(Gruppe_Stahlbau);
+    if (name == "Akt_Norm") return Akt_Norm;
+    if (name == "Akt_Bauteil") return Akt_Bauteil;
+    if (name == "Akt_Bauteilzeile") return std::to_string(Akt_Bauteilzeile);
+    if (name == "Akt_Ansicht") return Akt_Ansicht;
+    if (name == "Akt_Drehung") return Akt_Drehung;
+    if (name == "Acadversion") return Acadversion;
+    if (name == "Sendefehler") return wahr(Sendefehler);
+    if (name == "Projektdatei") return Projektdatei;
+    if (name == "Datendatei") return Datendatei;
+    if (name == "Hilfeseite") return std::to_string(Hilfeseite);
+    if (name == "Timer1.Enabled") return wahr(Timer1.Enabled());
+    return std::nullopt;
+}
+
+// Handlers by name, for the front ends; each subsystem's handlers are listed here.
+void TMainform::Handler_eintragen_alle() {
+    const std::pair<const char*, void (TMainform::*)()> handler[] = {
+        {"FormCreate", &TMainform::FormCreate},
+        {"FormActivate", &TMainform::FormActivate},
+        {"B_Schliessen1Click", &TMainform::B_Schliessen1Click},
+        {"B_Schliessen2Click", &TMainform::B_Schliessen2Click},
+        {"B_Schliessen3Click", &TMainform::B_Schliessen3Click},
+        {"B_Schliessen4Click", &TMainform::B_Schliessen4Click},
+        {"B_Schliessen_5Click", &TMainform::B_Schliessen_5Click},
+        {"B_Schliessen6Click", &TMainform::B_Schliessen6Click},
+        {"B_Beenden6Click", &TMainform::B_Beenden6Click},
+        {"B_Schliessen7Click", &TMainform::B_Schliessen7Click},
+    };
+    for (const auto& [name, methode] : handler) Handler_eintragen(name, [this, methode] { (this->*methode)(); });
+}
+
+// Every close button ends the program without saving or asking.
+void TMainform::B_Schliessen1Click() { Close(); }
+void TMainform::B_Schliessen2Click() { Close(); }
+void TMainform::B_Schliessen3Click() { Close(); }
+void TMainform::B_Schliessen4Click() { Close(); }
+void TMainform::B_Schliessen_5Click() { Close(); }
+void TMainform::B_Schliessen6Click() { Close(); }
+void TMainform::B_Beenden6Click() { Close(); }
+void TMainform::B_Schliessen7Click() { Close(); }

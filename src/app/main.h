@@ -1,0 +1,210 @@
+// The main window: every control of its seven pages, the program-wide values
+// and the two help windows. Handlers are member functions; each subsystem
+// folder defines the handlers of its own pages.
+#pragma once
+
+#include "grid/SGcomp.h"
+#include "help/U_Hilfe.h"
+#include "help/U_Hilfe_Beispiel.h"
+#include "plattform/dialoge.h"
+#include "plattform/komponente.h"
+#include "plattform/richedit.h"
+#include "plattform/steuerelemente.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TMainform : public plattform::TForm {
+public:
+    explicit TMainform(plattform::Plattform& oberflaeche);
+
+    // --- pages, in the order of their tabs
+    plattform::TTabSheet TS_1{*this, "TS_1", "Starten"};
+    plattform::TTabSheet TS_7{*this, "TS_7", "Isobemassung"};
+    plattform::TTabSheet TS_2{*this, "TS_2", "Bauteile"};
+    plattform::TTabSheet TS_3{*this, "TS_3", "Projekteditor"};
+    plattform::TTabSheet TS_4{*this, "TS_4", "Aktuelle Lisproutine"};
+    plattform::TTabSheet TS_5{*this, "TS_5", "Aktuelle Datendatei"};
+    plattform::TTabSheet TS_6{*this, "TS_6", "Beispiele"};
+    plattform::TPageControl PageControll{*this, "PageControll", {&TS_1, &TS_7, &TS_2, &TS_3, &TS_4, &TS_5, &TS_6}};
+
+    plattform::TTimer Timer1{*this, "Timer1", 1000};
+
+    // --- "Starten": selection
+    plattform::TListBox LB_Norm{*this, "LB_Norm"};
+    plattform::TListBox LB_PN{*this, "LB_PN"};
+    plattform::TListBox LB_Bauteile{*this, "LB_Bauteile"};
+    plattform::TListBox LB_DN1{*this, "LB_DN1"};
+    plattform::TListBox LB_DN2{*this, "LB_DN2"};
+    plattform::TListBox LB_Einstrich{*this, "LB_Einstrich"};
+    plattform::TListBox LB_Traegerdim{*this, "LB_Traegerdim"};
+
+    plattform::TImage B_Armaturen{*this, "B_Armaturen", "Armaturen"};
+    plattform::TImage B_Flansche{*this, "B_Flansche", "Flansche"};
+    plattform::TImage B_Rohrbauteile{*this, "B_Rohrbauteile", "Rohrformstücke"};
+    plattform::TImage B_Lager{*this, "B_Lager", "Rohrlager"};
+    plattform::TImage B_Symbole{*this, "B_Symbole", "Symbole"};
+    plattform::TImage B_Stahlbau{*this, "B_Stahlbau", "Stahlbauprofile"};
+
+    // The picture board: view v (1 to 7) and rotation row k (1 to 5).
+    plattform::TSpeedButton& SpeedButton(int nummer) { return *speed_buttons_.at(static_cast<std::size_t>(nummer - 1)); }
+
+    plattform::TLabel L_Akt_Makro{*this, "L_Akt_Makro"};
+    plattform::TEdit E_Drehung{*this, "E_Drehung"};
+
+    // --- "Starten": line settings, line-type block, object snap, help
+    plattform::TComboBox LB_Dicke_Mittellinie{*this, "LB_Dicke_Mittellinie"};
+    plattform::TComboBox LB_Dicke_Unsichtbare{*this, "LB_Dicke_Unsichtbare"};
+    plattform::TComboBox LB_Mittellinie{*this, "LB_Mittellinie"};
+    plattform::TComboBox LB_Unsichtbare{*this, "LB_Unsichtbare"};
+    plattform::TEdit E_x_Koordinate{*this, "E_x_Koordinate"};
+    plattform::TEdit E_y_Koordinate{*this, "E_y_Koordinate"};
+    plattform::TImage B_Sende_Linienblock{*this, "B_Sende_Linienblock", "Sendet Block mit Linienarten an ACAD"};
+    plattform::TEdit E_Objektfang{*this, "E_Objektfang"};
+    plattform::TImage B_Objektfang_setzen{*this, "B_Objektfang_setzen", "Setzen der Objektfang-Variable mit obigen Wert"};
+    plattform::TImage B_Objektfang_Speichern{*this, "B_Objektfang_Speichern", "Speichern des obigen Objektfang-Wertes als Vorgabewert"};
+    plattform::TImage B_Objektfang_Abfragen{*this, "B_Objektfang_Abfragen", "Abfragen des Objektfang-Wertes und oben anzeigen"};
+    plattform::TImage B_Hilfe_zur_Seite1{*this, "B_Hilfe_zur_Seite1"};
+    plattform::TImage B_Hilfe_Systemverwaltung{*this, "B_Hilfe_Systemverwaltung"};
+    plattform::TImage B_Info_Programm{*this, "B_Info_Programm"};
+    plattform::TImage B_Schliessen1{*this, "B_Schliessen1"};
+
+    // --- "Isobemassung"
+    plattform::TImage I_Isobemassung{*this, "I_Isobemassung"};
+    plattform::TRichEdit Memo2{*this, "Memo2", true};
+    plattform::TImage B_Init_Acad{*this, "B_Init_Acad", "Sendet einen Block mit allen notwendigen Bemaßungs und Schriftstilen  nach ACAD"};
+    plattform::TImage mzx1{*this, "mzx1"};
+    plattform::TImage mzx2{*this, "mzx2"};
+    plattform::TImage mzy1{*this, "mzy1"};
+    plattform::TImage mzy2{*this, "mzy2"};
+    plattform::TImage myv1{*this, "myv1"};
+    plattform::TImage myv2{*this, "myv2"};
+    plattform::TImage myh1{*this, "myh1"};
+    plattform::TImage myh2{*this, "myh2"};
+    plattform::TImage mxv1{*this, "mxv1"};
+    plattform::TImage mxv2{*this, "mxv2"};
+    plattform::TImage mxh1{*this, "mxh1"};
+    plattform::TImage mxh2{*this, "mxh2"};
+    plattform::TImage B_Hilfe_zur_Seite2{*this, "B_Hilfe_zur_Seite2"};
+    plattform::TImage B_Schliessen2{*this, "B_Schliessen2"};
+
+    // --- "Bauteile"
+    TEStringGrid SG_Bauteile{*this, "SG_Bauteile", 5, 5, 90};
+    plattform::TImage B_Bauteilliste_Speichern{*this, "B_Bauteilliste_Speichern"};
+    plattform::TImage B_Bauteilliste_kopieren{*this, "B_Bauteilliste_kopieren"};
+    plattform::TImage B_Zeile_Neu{*this, "B_Zeile_Neu"};
+    plattform::TImage B_Bauteilzeile_Einfuegen{*this, "B_Bauteilzeile_Einfuegen"};
+    plattform::TImage B_Bauteilzeile_Loeschen{*this, "B_Bauteilzeile_Loeschen"};
+    plattform::TImage B_Hilfe_zur_Seite_3{*this, "B_Hilfe_zur_Seite_3"};
+    plattform::TImage B_Schliessen3{*this, "B_Schliessen3"};
+
+    // --- "Projekteditor"
+    TEStringGrid SG_Projekt{*this, "SG_Projekt", 3, 2, 50};
+    plattform::TLabel L_Projektdateiname{*this, "L_Projektdateiname", "Filename:"};
+    plattform::TRichEdit Memo1{*this, "Memo1"};
+    plattform::TImage B_Oeffnen_Projekt{*this, "B_Oeffnen_Projekt"};
+    plattform::TImage B_Projekt_Speichern{*this, "B_Projekt_Speichern"};
+    plattform::TImage B_Projekt_Speichern_unter{*this, "B_Projekt_Speichern_unter"};
+    plattform::TImage B_Neue_Zeile{*this, "B_Neue_Zeile"};
+    plattform::TImage B_Projektzeile_Einfuegen{*this, "B_Projektzeile_Einfuegen"};
+    plattform::TImage B_Projektzeile_Loeschen{*this, "B_Projektzeile_Loeschen"};
+    plattform::TImage B_Kopfzeile_schreiben{*this, "B_Kopfzeile_schreiben", "Schreibt die Tabellenüberschrift in leere Tabelle"};
+    plattform::TImage B_Zeile_Projektcode_schreiben{*this, "B_Zeile_Projektcode_schreiben", "Schreibt die Zeile mit der Projektcodeanfangskennung"};
+    plattform::TImage B_Projektspalte_hinzufuegen{*this, "B_Projektspalte_hinzufuegen"};
+    plattform::TImage B_Letzte_Projektspalte_Loeschen{*this, "B_Letzte_Projektspalte_Loeschen"};
+    plattform::TImage B_Zeile_zu_Beispiel{*this, "B_Zeile_zu_Beispiel"};
+    plattform::TImage B_Drucken_Projekt{*this, "B_Drucken_Projekt"};
+    plattform::TImage B_Klammerpruefung{*this, "B_Klammerpruefung", "Prüft den Code auf gleiche Anzahl geöffneter und geschlossener Klammern"};
+    plattform::TImage B_Klammerpruefung_Loeschen{*this, "B_Klammerpruefung_Loeschen", "Die Prüfergebnisse in der zweiten Spalte werden gelöscht"};
+    plattform::TImage B_Variablenpruefung{*this, "B_Variablenpruefung", "Prüft alle Variable ob sie vor Verwendung deklariert wurden"};
+    plattform::TImage B_Hilfe_zur_Seite_4{*this, "B_Hilfe_zur_Seite_4"};
+    plattform::TImage B_Schliessen4{*this, "B_Schliessen4"};
+
+    // --- "Aktuelle Lisproutine"
+    plattform::TRichEdit RE_Akt_Lispdatei{*this, "RE_Akt_Lispdatei", true};
+    plattform::TImage B_Drucken_Lisproutine{*this, "B_Drucken_Lisproutine"};
+    plattform::TImage B_Hilfe_zur_Seite_5{*this, "B_Hilfe_zur_Seite_5"};
+    plattform::TImage B_Schliessen_5{*this, "B_Schliessen_5"};
+
+    // --- "Aktuelle Datendatei"
+    TEStringGrid SG_Bauteildaten{*this, "SG_Bauteildaten", 3, 2, 120};
+    plattform::TLabel L_Datendatei{*this, "L_Datendatei", "Filename:"};
+    plattform::TImage B_Datendatei_oeffnen{*this, "B_Datendatei_oeffnen"};
+    plattform::TImage B_Datendatei_Speichern{*this, "B_Datendatei_Speichern"};
+    plattform::TImage B_Datendatei_Speichern_Unter{*this, "B_Datendatei_Speichern_Unter"};
+    plattform::TImage B_Zeile_Hinzufuegen{*this, "B_Zeile_Hinzufuegen"};
+    plattform::TImage B_Datendateizeile_Einfuegen{*this, "B_Datendateizeile_Einfuegen"};
+    plattform::TImage B_Datendateizeile_Loeschen{*this, "B_Datendateizeile_Loeschen"};
+    plattform::TImage B_Datendateispalte_Loeschen{*this, "B_Datendateispalte_Loeschen"};
+    plattform::TImage B_Kopfzeile_bearbeiten{*this, "B_Kopfzeile_bearbeiten", "Gibt Kopfzeile zum Editieren frei bzw. sperrt sie"};
+    plattform::TImage B_KopfzeileLoeschen{*this, "B_KopfzeileLoeschen"};
+    plattform::TImage B_Hilfe_zur_Seite_6{*this, "B_Hilfe_zur_Seite_6"};
+    plattform::TImage B_Beenden6{*this, "B_Beenden6"};
+    plattform::TImage B_Schliessen6{*this, "B_Schliessen6"};
+
+    // --- "Beispiele"
+    TEStringGrid SG_Beispiele{*this, "SG_Beispiele", 2, 5, 50};
+    plattform::TImage B_kopieren_in_Projektzeile{*this, "B_kopieren_in_Projektzeile"};
+    plattform::TImage B_Beispiel_einfuegen{*this, "B_Beispiel_einfuegen"};
+    plattform::TImage B_Beispielzeile_Loeschen{*this, "B_Beispielzeile_Loeschen"};
+    plattform::TImage B_Sortieren_Beispiele{*this, "B_Sortieren_Beispiele"};
+    plattform::TImage B_Speichern_Beispiele{*this, "B_Speichern_Beispiele"};
+    plattform::TImage B_Hilfe_zum_aktuellen_Eintrag{*this, "B_Hilfe_zum_aktuellen_Eintrag"};
+    plattform::TImage B_Hilfe_zur_Seite_7{*this, "B_Hilfe_zur_Seite_7"};
+    plattform::TImage B_Schliessen7{*this, "B_Schliessen7"};
+
+    // --- dialogs
+    plattform::TSaveDialog DLG_Projekt_Speichern{*this, "DLG_Projekt_Speichern"};
+    plattform::TOpenDialog DLG_Projekt_Laden{*this, "DLG_Projekt_Laden"};
+    plattform::TOpenDialog DLG_Bauteildaten_oeffnen{*this, "DLG_Bauteildaten_oeffnen"};
+    plattform::TSaveDialog DLG_Bauteildaten_Speichern{*this, "DLG_Bauteildaten_Speichern"};
+    plattform::TSaveDialog DLG_Bauteilliste_Speichern_unter{*this, "DLG_Bauteilliste_Speichern_unter"};
+    plattform::TPrintDialog PrintDialog1{*this, "PrintDialog1"};
+
+    // --- the help windows, created after the main window
+    TF_Hilfe F_Hilfe{plattform()};
+    TF_Hilfe_Beispiel F_Hilfe_Beispiel{plattform()};
+
+    // --- program-wide values
+    std::string Programmpfad;
+    std::string Datenpfad;
+    bool Gruppe_Armaturen = true;
+    bool Gruppe_Flansche = false;
+    bool Gruppe_Rohrbauteile = false;
+    bool Gruppe_Lager = false;
+    bool Gruppe_Symbole = false;
+    bool Gruppe_Stahlbau = false;
+    std::string Akt_Norm;
+    std::string Akt_Bauteil;
+    int Akt_Bauteilzeile = 0;
+    std::string Akt_Ansicht = "xx";
+    std::string Akt_Drehung = "yy";
+    std::string Acadversion;
+    bool Sendefehler = false;
+    std::string Projektdatei;
+    std::string Datendatei;
+    int Hilfeseite = 0;
+
+    // A program-wide value by its name, as text (Booleans as true/false).
+    std::optional<std::string> Wert(const std::string& name) const;
+
+    // --- handlers of the frame
+    void FormCreate();
+    void FormActivate();
+    void B_Schliessen1Click();
+    void B_Schliessen2Click();
+    void B_Schliessen3Click();
+    void B_Schliessen4Click();
+    void B_Schliessen_5Click();
+    void B_Schliessen6Click();
+    void B_Beenden6Click();
+    void B_Schliessen7Click();
+
+private:
+    void Handler_eintragen_alle();
+
+    std::vector<std::unique_ptr<plattform::TSpeedButton>> speed_buttons_;
+    bool erste_Aktivierung_ = true;
+};

@@ -1,0 +1,39 @@
+// The help window: nine tabbed rich-text pages, Hilfe1001 to Hilfe1009.
+#pragma once
+
+#include "plattform/komponente.h"
+#include "plattform/richedit.h"
+#include "plattform/steuerelemente.h"
+
+class TF_Hilfe : public plattform::TForm {
+public:
+    explicit TF_Hilfe(plattform::Plattform& plattform);
+
+    plattform::TTabSheet TS_1{*this, "TS_1", "Startmenü"};
+    plattform::TTabSheet TS_2{*this, "TS_2", "Isobemaßung"};
+    plattform::TTabSheet TS_3{*this, "TS_3", "Aufbau der Systemverwaltung"};
+    plattform::TTabSheet TS_4{*this, "TS_4", "Bauteilverwaltung"};
+    plattform::TTabSheet TS_5{*this, "TS_5", "Projektdateieditor"};
+    plattform::TTabSheet TS_6{*this, "TS_6", "Anzeige der Lisproutine"};
+    plattform::TTabSheet TS_7{*this, "TS_7", "Datendateieditor"};
+    plattform::TTabSheet TS_8{*this, "TS_8", "Beispieleseite"};
+    plattform::TTabSheet TS_9{*this, "TS_9", "Info"};
+    plattform::TPageControl PageControl1{*this, "PageControl1", {&TS_1, &TS_2, &TS_3, &TS_4, &TS_5, &TS_6, &TS_7, &TS_8, &TS_9}};
+
+    plattform::TRichEdit RE_01{*this, "RE_01"};
+    plattform::TRichEdit RE_02{*this, "RE_02"};
+    plattform::TRichEdit RE_03{*this, "RE_03"};
+    plattform::TRichEdit RE_04{*this, "RE_04"};
+    plattform::TRichEdit RE_05{*this, "RE_05"};
+    plattform::TRichEdit RE_06{*this, "RE_06"};
+    plattform::TRichEdit RE_07{*this, "RE_07"};
+    plattform::TRichEdit RE_08{*this, "RE_08"};
+    plattform::TRichEdit RE_09{*this, "RE_09"};
+
+    plattform::TLabel L_Filename{*this, "L_Filename"};
+    plattform::TImage B_Speichern{*this, "B_Speichern"};
+    plattform::TImage B_Schliessen9{*this, "B_Schliessen9"};
+
+    int Akt_Seite = 0;
+    int Seitenindex = 1;
+};

@@ -1,0 +1,42 @@
+// Operating-system services the program needs, behind one interface so that the
+// POSIX and the Win32 implementation can stand in for each other.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plattform {
+
+// Folder separator of the platform; texts inside LISP always use "/".
+#ifdef _WIN32
+inline constexpr char Trenner = '\\';
+#else
+inline constexpr char Trenner = '/';
+#endif
+
+// A fixed relative path written with "\" (as the installation documents it), in
+// the platform's form.
+std::string Pfad(std::string relativ);
+
+class Betriebssystem {
+public:
+    virtual ~Betriebssystem() = default;
+    // Folder of the running executable, with a final separator.
+    virtual std::string Programmordner() = 0;
+    // Names of the running processes (executable file names).
+    virtual std::vector<std::string> Prozessnamen() = 0;
+    // The system folder, without a final separator.
+    virtual std::string Systemordner() = 0;
+    // Copies `von` to `nach` unless `nach` exists; false when nothing was copied.
+    virtual bool Kopieren_ohne_Ueberschreiben(const std::string& von, const std::string& nach) = 0;
+    virtual bool Loeschen(const std::string& pfad) = 0;
+    virtual bool Existiert(const std::string& pfad) = 0;
+};
+
+// The implementation for the platform this build runs on.
+Betriebssystem& System();
+
+// A setting from the environment, or `vorgabe` when it is unset or empty.
+std::string Einstellung(const char* name, const std::string& vorgabe);
+
+}  // namespace plattform

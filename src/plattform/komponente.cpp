@@ -1,0 +1,31 @@
+#include "plattform/komponente.h"
+
+#include "plattform/plattform.h"
+
+namespace plattform {
+
+TComponent::TComponent(TForm& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    owner_.komponenten_.push_back(this);
+}
+
+TForm::TForm(Plattform& plattform, std::string name, std::string caption)
+    : Caption(std::move(caption)), plattform_(plattform), name_(std::move(name)) {}
+
+TComponent* TForm::FindComponent(const std::string& name) const {
+    for (TComponent* komponente : komponenten_)
+        if (komponente->Name() == name) return komponente;
+    return nullptr;
+}
+
+const TForm::Handler* TForm::Handler_finden(const std::string& name) const {
+    const auto it = handler_.find(name);
+    return it == handler_.end() ? nullptr : &it->second;
+}
+
+void TForm::Handler_eintragen(const std::string& name, Handler handler) { handler_[name] = std::move(handler); }
+
+void TForm::ShowModal() { plattform_.Modal_zeigen(*this); }
+
+void TForm::Close() { plattform_.Fenster_schliessen(*this); }
+
+}  // namespace plattform

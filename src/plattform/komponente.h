@@ -1,0 +1,78 @@
+// Components and forms: every control model has a name and an owning form; the
+// form finds its components and handlers by name, so that front ends can bind
+// widgets or script lines to them without knowing the form's class.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace plattform {
+
+class Plattform;
+class TForm;
+
+class TComponent {
+public:
+    TComponent(TForm& owner, std::string name);
+    virtual ~TComponent() = default;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const std::string& Name() const { return name_; }
+    TForm& Owner() const { return owner_; }
+
+    // Runs after every change of the model; only front ends set it.
+    std::function<void()> OnGeaendert;
+
+protected:
+    void geaendert() const {
+        if (OnGeaendert) OnGeaendert();
+    }
+
+private:
+    TForm& owner_;
+    std::string name_;
+};
+
+class TForm {
+public:
+    TForm(Plattform& plattform, std::string name, std::string caption);
+    virtual ~TForm() = default;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Plattform& plattform() const { return plattform_; }
+    std::string Caption;
+
+    // Components in the order of their declaration.
+    const std::vector<TComponent*>& Komponenten() const { return komponenten_; }
+    TComponent* FindComponent(const std::string& name) const;
+    template <class T>
+    T* Finden(const std::string& name) const {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
+
+    using Handler = std::function<void()>;
+    const std::map<std::string, Handler>& Handlerliste() const { return handler_; }
+    const Handler* Handler_finden(const std::string& name) const;
+
+    // Shows the form modally through the platform; returns when it is closed.
+    void ShowModal();
+    // Closes the form; for the main window this ends the program.
+    void Close();
+
+protected:
+    void Handler_eintragen(const std::string& name, Handler handler);
+
+private:
+    friend class TComponent;
+    Plattform& plattform_;
+    std::string name_;
+    std::vector<TComponent*> komponenten_;
+    std::map<std::string, Handler> handler_;
+};
+
+}  // namespace plattform

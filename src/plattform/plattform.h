@@ -1,0 +1,38 @@
+// What the system's own code asks of its front end: message boxes, dialogs,
+// printing, the window's state. The desktop window and the script front end
+// implement it; tests use a scripted fake.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plattform {
+
+class TForm;
+class TOpenDialog;
+class TPrintDialog;
+
+enum class Meldungsart { Nachricht, Information, Warnung, Fehler };
+
+class Plattform {
+public:
+    virtual ~Plattform() = default;
+    // A modal message box with one OK button.
+    virtual void Meldung(Meldungsart art, const std::string& text) = 0;
+    // The general error report for an error that a handler did not catch.
+    virtual void Fehlerbericht(const std::string& text) = 0;
+    virtual bool Dateidialog_ausfuehren(TOpenDialog& dialog) = 0;
+    virtual bool Druckdialog_ausfuehren(TPrintDialog& dialog) = 0;
+    // A print job on the current printer.
+    virtual void Drucken(const std::string& titel, const std::vector<std::string>& zeilen) = 0;
+    virtual void Minimieren() = 0;
+    virtual void Modal_zeigen(TForm& fenster) = 0;
+    virtual void Fenster_schliessen(TForm& fenster) = 0;
+};
+
+// Runs a handler the way the platform's event loop does: an error that escapes it
+// goes to the general error report, and the program goes on.
+void Handler_ausfuehren(Plattform& plattform, const std::function<void()>& handler);
+
+}  // namespace plattform

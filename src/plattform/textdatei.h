@@ -1,0 +1,35 @@
+// Text files as the program's string lists read and write them.
+//
+// Reading honours a UTF-8 or UTF-16 byte-order mark and otherwise decodes
+// Windows-1252; lines end at CR LF, LF or CR, and a final line end adds no line.
+// Writing uses Windows-1252 with CR LF, unless a character has no Windows-1252
+// byte: then the file is written as UTF-8 with a byte-order mark, which the reader
+// honours, so nothing is ever replaced silently. Every write replaces the file
+// atomically, so a failed save leaves the old file as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plattform {
+
+// The file's bytes; throws EFOpenError naming the file.
+std::string Datei_lesen(const std::string& pfad);
+// Writes the bytes to a temporary file beside `pfad` and renames it over `pfad`;
+// throws EFCreateError naming the file, and the old file stays unchanged.
+void Datei_ersetzen(const std::string& pfad, std::string_view bytes);
+
+// Bytes of a text file to UTF-8 text (byte-order mark or Windows-1252).
+std::string Text_dekodieren(std::string_view bytes);
+// Text to the bytes that are written (Windows-1252, or UTF-8 with a byte-order mark).
+std::string Text_kodieren(std::string_view text);
+
+// Splits at CR LF, LF or CR; a final line end adds no line; an empty text has no line.
+std::vector<std::string> Zeilen_teilen(std::string_view text);
+
+std::vector<std::string> Zeilen_lesen(const std::string& pfad);
+// Each line followed by CR LF.
+void Zeilen_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
+
+}  // namespace plattform

@@ -1,0 +1,58 @@
+#include "skript/Anzeige.h"
+
+#include "plattform/richedit.h"
+#include "plattform/steuerelemente.h"
+#include "plattform/stringgrid.h"
+
+namespace {
+
+void liste_zeigen(std::ostream& aus, const std::string& name, const plattform::TListBox& liste, const std::string& text) {
+    aus << name << " = " << text << '\n';
+    for (int i = 0; i < liste.Items.Count(); ++i) aus << name << '[' << i << "] = " << liste.Items[i] << '\n';
+}
+
+void tabelle_zeigen(std::ostream& aus, const std::string& name, const plattform::TStringGrid& tabelle) {
+    aus << name << ": " << tabelle.ColCount() << 'x' << tabelle.RowCount() << " fest " << tabelle.FixedRows()
+        << " aktuell " << tabelle.Col() << ',' << tabelle.Row() << '\n';
+    for (int zeile = 0; zeile < tabelle.RowCount(); ++zeile) {
+        aus << name << '[' << zeile << "] = ";
+        const auto& zellen = tabelle.Zeile(zeile);
+        for (std::size_t spalte = 0; spalte < zellen.size(); ++spalte) aus << (spalte ? ";" : "") << zellen[spalte];
+        aus << '\n';
+    }
+}
+
+// The picture file relative to the installation folder, with "/".
+std::string bildpfad(const std::string& datei, const std::string& programmpfad) {
+    if (datei.empty()) return "(leer)";
+    std::string pfad = datei.starts_with(programmpfad) ? datei.substr(programmpfad.size()) : datei;
+    for (char& c : pfad)
+        if (c == '\\') c = '/';
+    return pfad;
+}
+
+}  // namespace
+
+bool Steuerelement_zeigen(std::ostream& aus, const std::string& name, const plattform::TComponent& element,
+                          const std::string& programmpfad) {
+    if (const auto* combo = dynamic_cast<const plattform::TComboBox*>(&element)) {
+        liste_zeigen(aus, name, *combo, combo->Text());
+    } else if (const auto* liste = dynamic_cast<const plattform::TListBox*>(&element)) {
+        liste_zeigen(aus, name, *liste, liste->ItemIndex() >= 0 ? liste->Ausgewaehlt() : std::string());
+    } else if (const auto* feld = dynamic_cast<const plattform::TEdit*>(&element)) {
+        aus << name << " = " << feld->Text() << '\n';
+    } else if (const auto* beschriftung = dynamic_cast<const plattform::TLabel*>(&element)) {
+        aus << name << " = " << beschriftung->Caption() << '\n';
+    } else if (const auto* tabelle = dynamic_cast<const plattform::TStringGrid*>(&element)) {
+        tabelle_zeigen(aus, name, *tabelle);
+    } else if (const auto* text = dynamic_cast<const plattform::TRichEdit*>(&element)) {
+        const auto zeilen = text->Lines();
+        aus << name << ": " << zeilen.size() << " Zeilen\n";
+        for (std::size_t i = 0; i < zeilen.size(); ++i) aus << name << '[' << i << "] = " << zeilen[i] << '\n';
+    } else if (const auto* bild = dynamic_cast<const plattform::TImage*>(&element)) {
+        aus << name << " = " << bildpfad(bild->Bilddatei(), programmpfad) << '\n';
+    } else {
+        return false;
+    }
+    return true;
+}

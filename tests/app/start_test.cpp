@@ -1,0 +1,160 @@
+#include "app/main.h"
+#include "hilfe/Testordner.h"
+#include "hilfe/Testplattform.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small installation in Windows-1252 with CR LF, as the program writes its files.
+class StartTest : public ::testing::Test {
+protected:
+    StartTest() {
+        schreiben("System/NORM.CSV", "DIN\r\nEN\r\n");
+        schreiben("System/DIN-Bauteile.CSV",
+                  "Gruppe;Bauteil;S;A;DN2;PN;Code;Bild\r\nArmaturen;Schieber;3;3;;J;SCH;Sch\r\n");
+        schreiben("System/Beispiele.CSV", "Beispiel;Hilfe\r\n(setq a 1);12\r\n");
+        schreiben("System/Linienst\xC3\xA4rken.CSV", "0.13\r\n0.18\r\n0.25\r\n0.35\r\n");
+        schreiben("System/Mittellinien.CSV", "CENTER\r\nCENTER2\r\n");
+        schreiben("System/Unsichtbare.CSV", "HIDDEN\r\n");
+        schreiben("System/Objektfang.TXT", "32\r\n");
+        schreiben("Hilfe/Hilfe2000.RTF", "{\\rtf1\\ansi Kopf\\par Gr\\'f6\\'dfe\\par}");
+        ::setenv("ROTWENDLER_PROGRAMMPFAD", ordner.Pfad().c_str(), 1);
+    }
+    ~StartTest() override { ::unsetenv("ROTWENDLER_PROGRAMMPFAD"); }
+
+    void schreiben(const std::string& name, const std::string& bytes) { ordner.Schreiben(name, bytes); }
+
+    // Program start as the front ends run it.
+    TMainform& starten() {
+        haupt = std::make_unique<TMainform>(plattform);
+        plattform::Handler_ausfuehren(plattform, [this] { haupt->FormCreate(); });
+        plattform::Handler_ausfuehren(plattform, [this] { haupt->FormActivate(); });
+        return *haupt;
+    }
+
+    Testordner ordner;
+    Testplattform plattform;
+    std::unique_ptr<TMainform> haupt;
+};
+
+}  // namespace
+
+TEST_F(StartTest, FuelltDieSeitenUndSetztDieWerte) {
+    auto& h = starten();
+    EXPECT_TRUE(plattform.Ereignisse.empty()) << plattform.Ereignisse.front();
+    EXPECT_EQ(h.Programmpfad, ordner.Pfad());
+    EXPECT_EQ(h.Datenpfad, ordner.Pfad() + "Daten/");
+    EXPECT_EQ(h.Akt_Norm, "DIN");
+    EXPECT_EQ(h.LB_Norm.ItemIndex(), 0);
+    EXPECT_TRUE(h.Gruppe_Armaturen);
+    EXPECT_FALSE(h.Gruppe_Stahlbau);
+    EXPECT_EQ(h.Akt_Ansicht, "xx");
+    EXPECT_EQ(h.Akt_Drehung, "yy");
+    EXPECT_EQ(h.Acadversion, "Autocad.Application.17");
+    EXPECT_EQ(h.SG_Bauteile.Cells(1, 1), "Schieber");
+    EXPECT_EQ(h.SG_Beispiele.Cells(1, 1), "12");
+    EXPECT_EQ(h.E_Drehung.Text(), "0");
+    EXPECT_EQ(h.E_Objektfang.Text(), "32");
+    EXPECT_EQ(h.Memo1.Lines(), (std::vector<std::string>{"Kopf", "Größe"}));
+    EXPECT_EQ(h.LB_Dicke_Mittellinie.Text(), "0.25");
+    EXPECT_EQ(h.LB_Dicke_Unsichtbare.Text(), "0.35");
+    EXPECT_EQ(h.LB_Mittellinie.Text(), "CENTER");
+    EXPECT_EQ(h.LB_Unsichtbare.Text(), "HIDDEN");
+    EXPECT_EQ(h.DLG_Projekt_Laden.InitialDir, ordner.Pfad() + "Projekte/");
+    EXPECT_EQ(h.DLG_Projekt_Laden.DefaultExt, "pro");
+    EXPECT_EQ(h.DLG_Bauteilliste_Speichern_unter.Filtermuster, "*.CSV");
+    EXPECT_EQ(h.DLG_Bauteilliste_Speichern_unter.InitialDir, ordner.Pfad() + "System/");
+}
+
+TEST_F(StartTest, Spaltenbreiten) {
+    auto& h = starten();
+    const int bauteile[] = {100, 250, 90, 90, 90, 90, 200, 90};
+    for (int spalte = 0; spalte < 8; ++spalte) EXPECT_EQ(h.SG_Bauteile.ColWidths(spalte), bauteile[spalte]) << spalte;
+    EXPECT_EQ(h.SG_Projekt.ColWidths(0), 600);
+    EXPECT_EQ(h.SG_Projekt.ColWidths(1), 150);
+    EXPECT_EQ(h.SG_Projekt.ColWidths(2), 100);
+    EXPECT_EQ(h.SG_Beispiele.ColWidths(0), 651);
+}
+
+TEST_F(StartTest, KurzeBauteillisteIstKeinFehler) {
+    schreiben("System/DIN-Bauteile.CSV", "Gruppe;Bauteil\r\nArmaturen;Schieber\r\n");
+    auto& h = starten();
+    EXPECT_TRUE(plattform.Ereignisse.empty());
+    EXPECT_EQ(h.SG_Bauteile.ColCount(), 2);
+    EXPECT_EQ(h.SG_Bauteile.ColWidths(1), 250);
+    EXPECT_EQ(h.E_Drehung.Text(), "0") << "start-up went on to its last step";
+}
+
+TEST_F(StartTest, Objektfangwert) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"32\r\n", "32"}, {"abc\r\n", "0"}, {"  7\r\n", "  7"}, {"$1F\r\n", "$1F"},
+        {"7 \r\n", "0"},  {"", "0"},        {"\r\n", "0"},
+    };
+    for (const auto& [datei, feld] : faelle) {
+        schreiben("System/Objektfang.TXT", datei);
+        plattform.Ereignisse.clear();
+        EXPECT_EQ(starten().E_Objektfang.Text(), feld) << datei;
+        EXPECT_TRUE(plattform.Ereignisse.empty());
+    }
+}
+
+TEST_F(StartTest, JedeAktivierungLaedtNeuAberAcadversionBleibt) {
+    auto& h = starten();
+    h.Acadversion = "Autocad.Application.24";
+    schreiben("System/Objektfang.TXT", "511\r\n");
+    schreiben("Hilfe/Hilfe2000.RTF", "{\\rtf1 neu\\par}");
+    h.FormActivate();
+    EXPECT_EQ(h.Acadversion, "Autocad.Application.24");
+    EXPECT_EQ(h.E_Objektfang.Text(), "511");
+    EXPECT_EQ(h.Memo1.Lines(), std::vector<std::string>{"neu"});
+}
+
+TEST_F(StartTest, FehlendeDateienBrechenDenHandlerMitDemDateifehlerAb) {
+    struct Fall {
+        const char* datei;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"System/NORM.CSV", "System/NORM.CSV"},
+        {"System/Unsichtbare.CSV", "System/Unsichtbare.CSV"},
+        {"System/Objektfang.TXT", "System/Objektfang.TXT"},
+    };
+    for (const auto& fall : faelle) {
+        const std::string inhalt = ordner.Lesen(fall.datei);
+        std::filesystem::remove(ordner / fall.datei);
+        plattform.Ereignisse.clear();
+        starten();
+        ASSERT_EQ(plattform.Ereignisse.size(), 1u) << fall.datei;
+        EXPECT_EQ(plattform.Ereignisse[0], "Fehlerbericht: Datei \"" + ordner.Pfad() + fall.meldung +
+                                               "\" kann nicht geöffnet werden. Das System kann die angegebene Datei nicht finden");
+        schreiben(fall.datei, inhalt);
+    }
+}
+
+TEST_F(StartTest, FehlendeNormlisteUeberspringtDenRestDesStarts) {
+    std::filesystem::remove(ordner / "System/NORM.CSV");
+    auto& h = starten();
+    EXPECT_EQ(h.SG_Bauteile.Cells(1, 1), "");
+    EXPECT_EQ(h.E_Drehung.Text(), "");
+    EXPECT_EQ(h.E_Objektfang.Text(), "32") << "FormActivate still runs";
+}
+
+TEST_F(StartTest, LeereNormlisteMeldetDenListenindex) {
+    schreiben("System/NORM.CSV", "");
+    starten();
+    EXPECT_EQ(plattform.Ereignisse, std::vector<std::string>{"Fehlerbericht: Listenindex überschreitet das Maximum (0)"});
+}
+
+TEST_F(StartTest, SchliessknoepfeSchliessenDasHauptfenster) {
+    auto& h = starten();
+    for (const char* knopf : {"B_Schliessen1Click", "B_Schliessen2Click", "B_Schliessen3Click", "B_Schliessen4Click",
+                              "B_Schliessen_5Click", "B_Schliessen6Click", "B_Beenden6Click", "B_Schliessen7Click"}) {
+        plattform.Ereignisse.clear();
+        const auto* handler = h.Handler_finden(knopf);
+        ASSERT_NE(handler, nullptr) << knopf;
+        (*handler)();
+        EXPECT_EQ(plattform.Ereignisse, std::vector<std::string>{"Geschlossen TMainform"}) << knopf;
+    }
+}

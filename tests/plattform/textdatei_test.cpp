@@ -1,0 +1,93 @@
+#include "hilfe/Testordner.h"
+#include "plattform/fehler.h"
+#include "plattform/textdatei.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace plattform;
+using Zeilen = std::vector<std::string>;
+
+TEST(Textdatei, ZeilenendenUndLetzteZeile) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        Zeilen zeilen;
+    };
+    const Fall faelle[] = {
+        {"leer", "", {}},
+        {"crlf", "a\r\nb\r\n", {"a", "b"}},
+        {"ohne_ende", "a\r\nb", {"a", "b"}},
+        {"lf_und_cr", "a\nb\rc", {"a", "b", "c"}},
+        {"leere_zeile_zaehlt", "a\r\n\r\n", {"a", ""}},
+        {"cr_cr_lf", "a\r\r\n", {"a", ""}},
+        {"nur_ende", "\r\n", {""}},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(Zeilen_teilen(fall.text), fall.zeilen) << fall.name;
+}
+
+TEST(Textdatei, Kodierungen) {
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"ansi", "Gr\xF6\xDF" "e \x80", "Größe €"},
+        {"utf8_bom", "\xEF\xBB\xBFGr\xC3\xB6\xC3\x9F" "e", "Größe"},
+        {"utf16le", std::string("\xFF\xFE" "a\0\xE4\0", 6), "aä"},
+        {"utf16be", std::string("\xFE\xFF\0a\0\xE4", 6), "aä"},
+        {"utf16le_ungerade", std::string("\xFF\xFE" "a\0b", 5), "a"},
+        {"utf16le_paar", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "😀"},
+        {"utf16le_einzelnes_surrogat", std::string("\xFF\xFE\x3D\xD8" "a\0", 6), "\uFFFDa"},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(Text_dekodieren(fall.bytes), fall.text) << fall.name;
+}
+
+TEST(Textdatei, SchreibtAnsiOderUtf8MitBom) {
+    Testordner ordner;
+    Zeilen_schreiben(ordner / "a.txt", {"Größe €", ""});
+    EXPECT_EQ(ordner.Lesen("a.txt"), "Gr\xF6\xDF" "e \x80\r\n\r\n");
+    // Ω has no Windows-1252 byte: the whole file goes out as UTF-8 with a mark.
+    Zeilen_schreiben(ordner / "b.txt", {"Ω ä"});
+    EXPECT_EQ(ordner.Lesen("b.txt"), "\xEF\xBB\xBF\xCE\xA9 \xC3\xA4\r\n");
+    EXPECT_EQ(Zeilen_lesen(ordner / "b.txt"), Zeilen{"Ω ä"});
+}
+
+TEST(Textdatei, FehlendeDateiNenntIhrenNamen) {
+    Testordner ordner;
+    try {
+        Zeilen_lesen(ordner / "fehlt.txt");
+        FAIL();
+    } catch (const EFOpenError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()),
+                  "Datei \"" + (ordner / "fehlt.txt") + "\" kann nicht geöffnet werden. Das System kann die angegebene Datei nicht finden");
+    }
+}
+
+TEST(Textdatei, GescheitertesSchreibenLaesstDieAlteDatei) {
+    Testordner ordner;
+    const std::string datei = ordner.Schreiben("sub/alt.txt", "alt\r\n");
+    // A folder that cannot take the temporary file: stopped by permissions, or,
+    // where the tests run as root, by a file standing where a folder must be.
+    if (::geteuid() != 0) {
+        ::chmod((ordner / "sub").c_str(), 0555);
+        EXPECT_THROW(Zeilen_schreiben(datei, {"neu"}), EFCreateError);
+        ::chmod((ordner / "sub").c_str(), 0755);
+        EXPECT_EQ(ordner.Lesen("sub/alt.txt"), "alt\r\n");
+    }
+    EXPECT_THROW(Zeilen_schreiben(ordner / "sub/alt.txt/x", {"neu"}), EFCreateError);
+    EXPECT_EQ(ordner.Lesen("sub/alt.txt"), "alt\r\n");
+}
+
+TEST(Textdatei, ErsetzenBehaeltDieRechte) {
+    Testordner ordner;
+    const std::string datei = ordner.Schreiben("r.txt", "a");
+    ::chmod(datei.c_str(), 0640);
+    Datei_ersetzen(datei, "b");
+    struct stat info {};
+    ::stat(datei.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(ordner.Lesen("r.txt"), "b");
+}
