@@ -84,8 +84,10 @@ std::string Datei_lesen(const std::string& pfad) {
 
 void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
     // The temporary file lies in the target's folder, so the rename stays on one
-    // file system and replaces the old file in one step.
-    std::string vorlage = pfad + ".rwXXXXXX";
+    // file system and replaces the old file in one step. Its name is short, so a
+    // target whose own name is as long as names may be can still be saved.
+    const auto trenner = pfad.rfind('/');
+    std::string vorlage = (trenner == std::string::npos ? std::string() : pfad.substr(0, trenner + 1)) + ".rw-XXXXXX";
     Dateideskriptor fd(::mkostemp(vorlage.data(), O_CLOEXEC));
     if (fd.get() < 0) throw EFCreateError(pfad, Systemfehlertext(errno));
     auto scheitern = [&](int fehler) {

@@ -52,8 +52,6 @@ char32_t naechstes_zeichen(std::string_view s, std::size_t& pos) {
     return wert;
 }
 
-bool ist_folgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Unicode values of the bytes 0x80 to 0x9F in Windows-1252; the undefined ones
 // keep their own value.
 constexpr std::array<char16_t, 32> cp1252_oben = {

@@ -1,0 +1,106 @@
+// The automation client over the stand-in's socket. Each Aktives_Objekt_holen
+// opens a connection of its own; the objects obtained through it share it.
+#include "plattform/automation.h"
+
+#include "plattform/automation_protokoll.h"
+#include "plattform/fehler.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace plattform {
+
+namespace {
+
+namespace protokoll = automation;
+
+// The texts COM gives for the two failures of finding a running object.
+constexpr const char* Ungueltige_Klasse = "Ungültige Klassenzeichenfolge";
+constexpr const char* Nicht_verfuegbar = "Vorgang nicht verfügbar";
+
+class Verbindung {
+public:
+    explicit Verbindung(int fd) : fd_(fd) {}
+    ~Verbindung() { ::close(fd_); }
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+
+    protokoll::Wert Anfragen(const protokoll::Anfrage& anfrage) {
+        if (!protokoll::Rahmen_senden(fd_, protokoll::Anfrage_kodieren(anfrage)))
+            throw EOleError("Der RPC-Server ist nicht verfügbar");
+        const auto antwort = protokoll::Rahmen_empfangen(fd_);
+        if (!antwort) throw EOleError("Der RPC-Server ist nicht verfügbar");
+        return protokoll::Wert_dekodieren(*antwort);
+    }
+
+private:
+    int fd_;
+};
+
+class Socketkern final : public Automationskern {
+public:
+    Socketkern(std::shared_ptr<Verbindung> verbindung, std::string id) : verbindung_(std::move(verbindung)), id_(std::move(id)) {}
+
+    Automationswert Lesen(const std::string& name) override { return anfragen("GET", name, protokoll::Nichts{}); }
+    void Setzen(const std::string& name, const Automationswert& wert) override { anfragen("PUT", name, nach_protokoll(wert)); }
+    Automationswert Aufrufen(const std::string& name, const Automationswert& argument) override {
+        return anfragen("CALL", name, nach_protokoll(argument));
+    }
+
+private:
+    static protokoll::Wert nach_protokoll(const Automationswert& wert) {
+        if (const auto* text = std::get_if<std::string>(&wert)) return *text;
+        if (const auto* b = std::get_if<bool>(&wert)) return *b;
+        if (std::holds_alternative<Automationsobjekt>(wert)) throw EOleError("Typkonflikt");
+        return protokoll::Nichts{};
+    }
+
+    Automationswert anfragen(const char* verb, const std::string& name, protokoll::Wert argument) {
+        const auto antwort = verbindung_->Anfragen({verb, id_, name, std::move(argument)});
+        if (const auto* fehler = std::get_if<protokoll::Fehlerwert>(&antwort)) throw EOleError(fehler->text);
+        if (const auto* text = std::get_if<std::string>(&antwort)) return *text;
+        if (const auto* b = std::get_if<bool>(&antwort)) return *b;
+        if (const auto* objekt = std::get_if<protokoll::Objektverweis>(&antwort))
+            return Automationsobjekt(std::make_shared<Socketkern>(verbindung_, objekt->id));
+        return std::monostate{};
+    }
+
+    std::shared_ptr<Verbindung> verbindung_;
+    std::string id_;
+};
+
+}  // namespace
+
+Automationsobjekt Aktives_Objekt_holen(const std::string& progid) {
+    if (!protokoll::Gueltige_ProgID(progid)) throw EOleError(Ungueltige_Klasse);
+    std::string ordner;
+    try {
+        ordner = protokoll::Registrierungsordner();
+    } catch (const EOSError& fehler) {
+        throw EOleError(std::string(Nicht_verfuegbar) + " (" + fehler.what() + ")");
+    }
+    const std::string pfad = protokoll::Socketpfad(ordner, progid);
+
+    // Only a socket of our own user counts as a registration.
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
+        throw EOleError(Nicht_verfuegbar);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (pfad.size() >= sizeof adresse.sun_path) throw EOleError(Nicht_verfuegbar);
+    std::memcpy(adresse.sun_path, pfad.c_str(), pfad.size() + 1);
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw EOleError(Nicht_verfuegbar);
+    auto verbindung = std::make_shared<Verbindung>(fd);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 ||
+        !protokoll::Partner_ist_eigener_Benutzer(fd))
+        throw EOleError(Nicht_verfuegbar);
+    return Automationsobjekt(std::make_shared<Socketkern>(std::move(verbindung), "0"));
+}
+
+}  // namespace plattform

@@ -1,0 +1,69 @@
+// The wire between the POSIX automation client and the stand-in CAD.
+//
+// A stand-in registers as a Unix socket named after its ProgID in the
+// registration folder (ROTWENDLER_ROT), which must be private to the user. Both
+// ends check that the peer runs under the same user.
+//
+// Every message is a frame: four bytes of length (big endian), then that many
+// bytes of UTF-8. A request frame holds three fields separated by "\n":
+//   GET  <object> <name>              read a property
+//   PUT  <object> <name>\n<value>     set a property
+//   CALL <object> <name>\n<value>     call a method with one argument
+// where <object> is "0" for the application or an id handed out earlier, and
+// <value> is a typed value (below). The answer frame is one typed value:
+//   "S" text | "B" "0"/"1" | "O" id | "N" (nothing) | "E" error text
+// A value begins with its type letter, the rest is its content.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace plattform::automation {
+
+inline constexpr std::size_t Hoechste_Rahmenlaenge = 64u << 20;
+
+// Folder of the registrations, created with mode 0700 when missing. Throws
+// EOSError when it cannot be made or is not private to the user: owned by
+// someone else, writable by group or others, or not a folder.
+std::string Registrierungsordner();
+std::string Socketpfad(const std::string& registrierungsordner, std::string_view progid);
+// True for "Autocad.Application.<digits>" and the like: letters, digits and dots
+// only, so a ProgID can never name a path outside the folder.
+bool Gueltige_ProgID(std::string_view progid);
+
+// Full frame I/O on a connected socket; false on end of stream or error.
+bool Rahmen_senden(int fd, std::string_view inhalt);
+std::optional<std::string> Rahmen_empfangen(int fd);
+
+// True when the process at the other end of the socket runs under our user.
+bool Partner_ist_eigener_Benutzer(int fd);
+
+struct Objektverweis {
+    std::string id;
+    bool operator==(const Objektverweis&) const = default;
+};
+struct Nichts {
+    bool operator==(const Nichts&) const = default;
+};
+struct Fehlerwert {
+    std::string text;
+    bool operator==(const Fehlerwert&) const = default;
+};
+using Wert = std::variant<Nichts, std::string, bool, Objektverweis, Fehlerwert>;
+
+std::string Wert_kodieren(const Wert& wert);
+// A malformed value reads as an error value.
+Wert Wert_dekodieren(std::string_view text);
+
+struct Anfrage {
+    std::string verb;    // GET, PUT, CALL
+    std::string objekt;  // "0" or an object id
+    std::string name;
+    Wert argument;       // Nichts for GET
+};
+std::string Anfrage_kodieren(const Anfrage& anfrage);
+std::optional<Anfrage> Anfrage_dekodieren(std::string_view text);
+
+}  // namespace plattform::automation

@@ -1,0 +1,429 @@
+#include "plattform/rtf.h"
+
+#include "plattform/textdatei.h"
+#include "plattform/zeichen.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+namespace plattform {
+
+namespace {
+
+// Destinations whose content is no document text.
+constexpr auto Verworfene_ziele = std::to_array<std::string_view>({
+    "pict", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+    "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "object", "objdata",
+    "fldinst", "generator", "listtable", "listoverridetable", "rsidtbl", "xmlnstbl", "themedata",
+    "colorschememapping", "latentstyles", "datastore", "mmathPr", "filetbl", "revtbl", "pgdsctbl",
+    "author", "operator", "title", "subject", "keywords", "comment", "doccomm", "company",
+    "creatim", "revtim", "printim", "buptim", "template", "nonshppict", "shp", "shpinst", "sp",
+    "bkmkstart", "bkmkend", "xe", "tc"});
+
+// Beyond this depth groups are only counted, so hostile nesting cannot exhaust memory.
+constexpr std::size_t Maximaltiefe = 10000;
+
+enum class Ziel { Text, Schrifttabelle, Farbtabelle, Verworfen };
+
+struct Zustand {
+    Ziel ziel = Ziel::Text;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    int halbpunkte = Textlauf{}.Halbpunkte;
+    int schrift = -1;  // font number; -1: the document's default font
+    int farbe = -1;    // colour table index; -1: automatic
+    int uc = 1;        // fallback characters after \uN
+};
+
+bool ist_buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ist_sonderzeichen(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
+int hexwert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+class Leser {
+public:
+    explicit Leser(std::string_view quelle) : quelle_(quelle) {}
+
+    RtfDokument lesen() {
+        while (pos_ < quelle_.size() && !fertig_) {
+            const char c = quelle_[pos_];
+            if (c == '{') {
+                ++pos_;
+                gruppe_oeffnen();
+            } else if (c == '}') {
+                ++pos_;
+                gruppe_schliessen();
+            } else if (c == '\\') {
+                ++pos_;
+                steuerung();
+            } else if (c == '\r' || c == '\n') {
+                ++pos_;
+            } else {
+                const std::size_t anfang = pos_;
+                while (pos_ < quelle_.size() && !ist_sonderzeichen(quelle_[pos_])) ++pos_;
+                quelltext(quelle_.substr(anfang, pos_ - anfang));
+            }
+        }
+        surrogat_abschliessen();
+        if (!absatz_.Laeufe.empty()) dokument_.Absaetze.push_back(std::move(absatz_));
+        return std::move(dokument_);
+    }
+
+private:
+    Zustand& oben() { return stapel_.back(); }
+
+    void gruppe_oeffnen() {
+        auszulassen_ = 0;
+        if (stapel_.empty())
+            stapel_.emplace_back();
+        else if (stapel_.size() >= Maximaltiefe)
+            ++ueberzaehlig_;
+        else
+            stapel_.push_back(stapel_.back());
+    }
+
+    void gruppe_schliessen() {
+        auszulassen_ = 0;
+        if (ueberzaehlig_ > 0) {
+            --ueberzaehlig_;
+            return;
+        }
+        const Ziel ziel = oben().ziel;
+        // A table entry may lack its closing ';'.
+        if (ziel == Ziel::Schrifttabelle && schrift_offen_) schrift_eintragen();
+        if (ziel == Ziel::Farbtabelle && farbe_offen_) farbe_eintragen();
+        stapel_.pop_back();
+        // Whatever follows the outermost group is not part of the document.
+        if (stapel_.empty()) fertig_ = true;
+    }
+
+    void steuerung() {
+        if (pos_ >= quelle_.size()) return;
+        const char c = quelle_[pos_];
+        if (ist_buchstabe(c)) {
+            steuerwort();
+            return;
+        }
+        ++pos_;
+        switch (c) {
+        case '\'': {
+            int wert = 0;
+            int ziffern = 0;
+            while (ziffern < 2 && pos_ < quelle_.size() && hexwert(quelle_[pos_]) >= 0) {
+                wert = wert * 16 + hexwert(quelle_[pos_++]);
+                ++ziffern;
+            }
+            if (ziffern == 2) {
+                const char byte = static_cast<char>(wert);
+                text_bytes(std::string_view(&byte, 1));
+            }
+            break;
+        }
+        case '\\':
+        case '{':
+        case '}':
+            text_bytes(std::string_view(&c, 1));
+            break;
+        case '~':
+            if (!auslassen()) zeichen(0xA0);
+            break;
+        case '_':
+            if (!auslassen()) zeichen('-');
+            break;
+        case '*':
+            oben().ziel = Ziel::Verworfen;
+            break;
+        case '\r':
+        case '\n':
+            // A backslash before a line end is an old spelling of \par.
+            absatz_beenden();
+            break;
+        default:
+            // \- (optional hyphen) and the index symbols show nothing.
+            break;
+        }
+    }
+
+    void steuerwort() {
+        const std::size_t anfang = pos_;
+        while (pos_ < quelle_.size() && ist_buchstabe(quelle_[pos_])) ++pos_;
+        const std::string_view wort = quelle_.substr(anfang, pos_ - anfang);
+        bool negativ = false;
+        if (pos_ + 1 < quelle_.size() && quelle_[pos_] == '-' && ist_ziffer(quelle_[pos_ + 1])) {
+            negativ = true;
+            ++pos_;
+        }
+        bool hat_wert = false;
+        std::int64_t betrag = 0;
+        while (pos_ < quelle_.size() && ist_ziffer(quelle_[pos_])) {
+            hat_wert = true;
+            // Saturate so that absurdly long numbers stay in range.
+            betrag = std::min<std::int64_t>(betrag * 10 + (quelle_[pos_] - '0'), std::int64_t{INT_MAX} + 1);
+            ++pos_;
+        }
+        if (pos_ < quelle_.size() && quelle_[pos_] == ' ') ++pos_;
+        const std::int64_t mit_vorzeichen = negativ ? -betrag : betrag;
+        const int wert = static_cast<int>(std::clamp<std::int64_t>(mit_vorzeichen, INT_MIN, INT_MAX));
+        wort_ausfuehren(wort, hat_wert, wert);
+    }
+
+    void wort_ausfuehren(std::string_view wort, bool hat_wert, int wert) {
+        if (wort == "bin") {
+            // Binary data must be stepped over even inside skipped groups.
+            const auto laenge = static_cast<std::size_t>(std::max(wert, 0));
+            pos_ += std::min(laenge, quelle_.size() - pos_);
+            return;
+        }
+        Zustand& z = oben();
+        if (z.ziel == Ziel::Verworfen) return;
+        if (wort == "u") {
+            if (hat_wert) unicode(wert);
+            return;
+        }
+        auszulassen_ = 0;
+        const bool an = !hat_wert || wert != 0;
+        if (wort == "par" || wort == "line") {
+            absatz_beenden();
+        } else if (wort == "tab") {
+            zeichen('\t');
+        } else if (wort == "emdash") {
+            zeichen(0x2014);
+        } else if (wort == "endash") {
+            zeichen(0x2013);
+        } else if (wort == "bullet") {
+            zeichen(0x2022);
+        } else if (wort == "lquote") {
+            zeichen(0x2018);
+        } else if (wort == "rquote") {
+            zeichen(0x2019);
+        } else if (wort == "ldblquote") {
+            zeichen(0x201C);
+        } else if (wort == "rdblquote") {
+            zeichen(0x201D);
+        } else if (wort == "b") {
+            z.fett = an;
+        } else if (wort == "i") {
+            z.kursiv = an;
+        } else if (wort == "ul" || wort == "uld" || wort == "uldb" || wort == "ulw" || wort == "uldash" ||
+                   wort == "ulth" || wort == "ulwave") {
+            z.unterstrichen = an;
+        } else if (wort == "ulnone") {
+            z.unterstrichen = false;
+        } else if (wort == "fs") {
+            if (hat_wert) z.halbpunkte = wert;
+        } else if (wort == "cf") {
+            z.farbe = hat_wert ? wert : 0;
+        } else if (wort == "f") {
+            if (z.ziel == Ziel::Schrifttabelle) {
+                if (schrift_offen_ && !schriftname_.empty()) schrift_eintragen();
+                schriftnummer_ = wert;
+                schrift_offen_ = true;
+            } else {
+                z.schrift = wert;
+            }
+        } else if (wort == "plain") {
+            const Zustand standard;
+            z.fett = standard.fett;
+            z.kursiv = standard.kursiv;
+            z.unterstrichen = standard.unterstrichen;
+            z.halbpunkte = standard.halbpunkte;
+            z.schrift = standard.schrift;
+            z.farbe = standard.farbe;
+        } else if (wort == "uc") {
+            z.uc = hat_wert ? std::max(wert, 0) : 1;
+        } else if (wort == "deff") {
+            standardschrift_ = wert;
+        } else if (wort == "fonttbl") {
+            z.ziel = Ziel::Schrifttabelle;
+        } else if (wort == "colortbl") {
+            z.ziel = Ziel::Farbtabelle;
+        } else if (z.ziel == Ziel::Farbtabelle && (wort == "red" || wort == "green" || wort == "blue")) {
+            const auto anteil = static_cast<std::uint32_t>(std::clamp(wert, 0, 255));
+            const int verschiebung = wort == "red" ? 16 : wort == "green" ? 8 : 0;
+            farbwert_ = (farbwert_ & ~(0xFFu << verschiebung)) | (anteil << verschiebung);
+            farbe_offen_ = true;
+        } else if (std::ranges::find(Verworfene_ziele, wort) != Verworfene_ziele.end()) {
+            z.ziel = Ziel::Verworfen;
+        }
+    }
+
+    // Plain bytes from the source: in the tables a ';' ends an entry.
+    void quelltext(std::string_view bytes) {
+        const Ziel ziel = oben().ziel;
+        if (ziel != Ziel::Schrifttabelle && ziel != Ziel::Farbtabelle) {
+            text_bytes(bytes);
+            return;
+        }
+        while (!bytes.empty()) {
+            const std::size_t ende = bytes.find(';');
+            text_bytes(bytes.substr(0, ende));
+            if (ende == std::string_view::npos) break;
+            if (ziel == Ziel::Schrifttabelle)
+                schrift_eintragen();
+            else
+                farbe_eintragen();
+            bytes.remove_prefix(ende + 1);
+        }
+    }
+
+    // True while fallback characters after \uN are still to be dropped.
+    bool auslassen() {
+        if (auszulassen_ == 0) return false;
+        --auszulassen_;
+        return true;
+    }
+
+    // Windows-1252 bytes, from the source or from \'hh.
+    void text_bytes(std::string_view bytes) {
+        while (!bytes.empty() && auslassen()) bytes.remove_prefix(1);
+        if (!bytes.empty()) text(Aus_cp1252(bytes));
+    }
+
+    void zeichen(char32_t z) {
+        std::string utf8;
+        Utf8_anhaengen(utf8, z);
+        text(utf8);
+    }
+
+    void unicode(int wert) {
+        char32_t z = 0xFFFD;
+        if (wert < 0 && wert >= -32768)
+            z = static_cast<char32_t>(wert + 65536);
+        else if (wert >= 0 && wert <= 0x10FFFF)
+            z = static_cast<char32_t>(wert);
+        const int uc = oben().uc;
+        if (z >= 0xD800 && z <= 0xDBFF) {
+            surrogat_abschliessen();
+            hohes_surrogat_ = z;
+        } else if (z >= 0xDC00 && z <= 0xDFFF) {
+            if (hohes_surrogat_ != 0) {
+                const char32_t ganz = 0x10000 + ((hohes_surrogat_ - 0xD800) << 10) + (z - 0xDC00);
+                hohes_surrogat_ = 0;
+                zeichen(ganz);
+            } else {
+                zeichen(0xFFFD);
+            }
+        } else {
+            zeichen(z);
+        }
+        auszulassen_ = uc;
+    }
+
+    // A high surrogate without its partner becomes U+FFFD.
+    void surrogat_abschliessen() {
+        if (hohes_surrogat_ == 0) return;
+        hohes_surrogat_ = 0;
+        zeichen(0xFFFD);
+    }
+
+    void text(const std::string& utf8) {
+        if (stapel_.empty()) return;
+        surrogat_abschliessen();
+        Zustand& z = oben();
+        if (z.ziel == Ziel::Schrifttabelle) {
+            schriftname_ += utf8;
+            schrift_offen_ = true;
+        } else if (z.ziel == Ziel::Text) {
+            anhaengen(utf8, z);
+        }
+    }
+
+    void anhaengen(const std::string& utf8, const Zustand& z) {
+        std::string sauber;
+        sauber.reserve(utf8.size());
+        // Line breaks and other controls have no place inside a run.
+        for (char c : utf8)
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') sauber += c;
+        if (sauber.empty()) return;
+        const std::string& schrift = schriftname(z.schrift);
+        const std::uint32_t farbe = farbwert(z.farbe);
+        auto& laeufe = absatz_.Laeufe;
+        if (!laeufe.empty()) {
+            Textlauf& letzter = laeufe.back();
+            if (letzter.Fett == z.fett && letzter.Kursiv == z.kursiv && letzter.Unterstrichen == z.unterstrichen &&
+                letzter.Halbpunkte == z.halbpunkte && letzter.Farbe == farbe && letzter.Schrift == schrift) {
+                letzter.Text += sauber;
+                return;
+            }
+        }
+        laeufe.push_back(Textlauf{.Text = std::move(sauber),
+                                  .Fett = z.fett,
+                                  .Kursiv = z.kursiv,
+                                  .Unterstrichen = z.unterstrichen,
+                                  .Halbpunkte = z.halbpunkte,
+                                  .Farbe = farbe,
+                                  .Schrift = schrift});
+    }
+
+    void absatz_beenden() {
+        if (stapel_.empty() || oben().ziel != Ziel::Text) return;
+        surrogat_abschliessen();
+        dokument_.Absaetze.push_back(std::move(absatz_));
+        absatz_ = {};
+    }
+
+    const std::string& schriftname(int nummer) const {
+        const auto eintrag = schriften_.find(nummer < 0 ? standardschrift_ : nummer);
+        return eintrag != schriften_.end() ? eintrag->second : ersatzschrift_;
+    }
+
+    std::uint32_t farbwert(int index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= farben_.size()) return 0;
+        return farben_[static_cast<std::size_t>(index)];
+    }
+
+    void schrift_eintragen() {
+        schriften_[schriftnummer_] = std::move(schriftname_);
+        schriftname_.clear();
+        schrift_offen_ = false;
+    }
+
+    void farbe_eintragen() {
+        // An entry without components is the automatic colour.
+        farben_.push_back(farbwert_);
+        farbwert_ = 0;
+        farbe_offen_ = false;
+    }
+
+    std::string_view quelle_;
+    std::size_t pos_ = 0;
+    bool fertig_ = false;
+    std::vector<Zustand> stapel_;
+    std::size_t ueberzaehlig_ = 0;
+    int auszulassen_ = 0;
+    char32_t hohes_surrogat_ = 0;
+
+    std::map<int, std::string> schriften_;
+    int standardschrift_ = -1;
+    const std::string ersatzschrift_ = Textlauf{}.Schrift;
+    int schriftnummer_ = 0;
+    std::string schriftname_;
+    bool schrift_offen_ = false;
+
+    std::vector<std::uint32_t> farben_;
+    std::uint32_t farbwert_ = 0;
+    bool farbe_offen_ = false;
+
+    RtfDokument dokument_;
+    Absatz absatz_;
+};
+
+}  // namespace
+
+RtfDokument Rtf_lesen(std::string_view bytes) {
+    if (!bytes.starts_with("{\\rtf")) return RtfDokument::Aus_Zeilen(Zeilen_teilen(Text_dekodieren(bytes)));
+    return Leser(bytes).lesen();
+}
+
+}  // namespace plattform

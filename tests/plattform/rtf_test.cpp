@@ -1,0 +1,349 @@
+#include "plattform/rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace plattform {
+
+// Readable failure output for the model.
+void PrintTo(const Textlauf& lauf, std::ostream* os) {
+    *os << '"' << lauf.Text << '"' << (lauf.Fett ? " fett" : "") << (lauf.Kursiv ? " kursiv" : "")
+        << (lauf.Unterstrichen ? " unterstrichen" : "") << " fs" << lauf.Halbpunkte << " farbe" << std::hex << lauf.Farbe
+        << std::dec << " " << lauf.Schrift;
+}
+void PrintTo(const Absatz& absatz, std::ostream* os) {
+    *os << "[";
+    for (const auto& lauf : absatz.Laeufe) {
+        PrintTo(lauf, os);
+        *os << "; ";
+    }
+    *os << "]";
+}
+void PrintTo(const RtfDokument& dokument, std::ostream* os) {
+    for (const auto& absatz : dokument.Absaetze) {
+        PrintTo(absatz, os);
+        *os << "\n";
+    }
+}
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+struct Fallname {
+    template <typename Info>
+    std::string operator()(const Info& fall) const {
+        return fall.param.name;
+    }
+};
+
+Textlauf lauf(std::string text) { return Textlauf{.Text = std::move(text)}; }
+Textlauf fett(std::string text) { return Textlauf{.Text = std::move(text), .Fett = true}; }
+
+// --- A file as WordPad writes it ----------------------------------------------------------
+
+TEST(RtfLesen, WordpadDatei) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1031"
+        "{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}}\r\n"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}\r\n"
+        "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+        "\\pard\\sa200\\sl276\\slmult1\\f0\\fs22\\lang7 Gr\\'fc\\'dfe aus M\\'fcnchen: \\'e4\\'f6\\'fc \\u8364? 5\\par\r\n"
+        "\\b fett\\b0  und \\i kursiv\\i0 , \\ul unter\\ulnone\\par\r\n"
+        "{\\pict{\\*\\picprop}\\wmetafile8\\picw100\\pich100 010009000003\\par 50000000\r\n0000}"
+        "\\cf1\\f1\\fs28 rot\\cf2 gr\\'fcn\\cf0\\f0\\fs22\\par\r\n"
+        "}\r\n";
+
+    const Textlauf basis{.Text = "", .Halbpunkte = 22, .Schrift = "Calibri"};
+    auto mit = [&](std::string text, auto aendern) {
+        Textlauf l = basis;
+        l.Text = std::move(text);
+        aendern(l);
+        return l;
+    };
+    auto ohne = [](Textlauf&) {};
+    const RtfDokument erwartet{{
+        Absatz{{mit("Grüße aus München: äöü € 5", ohne)}},
+        Absatz{{mit("fett", [](Textlauf& l) { l.Fett = true; }), mit(" und ", ohne),
+                mit("kursiv", [](Textlauf& l) { l.Kursiv = true; }), mit(", ", ohne),
+                mit("unter", [](Textlauf& l) { l.Unterstrichen = true; })}},
+        Absatz{{mit("rot",
+                    [](Textlauf& l) {
+                        l.Farbe = 0xFF0000;
+                        l.Schrift = "Times New Roman";
+                        l.Halbpunkte = 28;
+                    }),
+                mit("grün",
+                    [](Textlauf& l) {
+                        l.Farbe = 0x008000;
+                        l.Schrift = "Times New Roman";
+                        l.Halbpunkte = 28;
+                    })}},
+    }};
+    EXPECT_EQ(Rtf_lesen(rtf), erwartet);
+}
+
+// --- Syntax: which text comes out ----------------------------------------------------------
+
+struct TextFall {
+    const char* name;
+    std::string rtf;
+    Zeilen zeilen;
+};
+
+class RtfText : public ::testing::TestWithParam<TextFall> {};
+
+TEST_P(RtfText, Zeilen) { EXPECT_EQ(Rtf_lesen(GetParam().rtf).Zeilen(), GetParam().zeilen); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfText,
+    ::testing::Values(
+        TextFall{"UnbekanntesZielUebersprungen", "{\\rtf1 a{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}b\\par}", {"ab"}},
+        TextFall{"SternZielUebersprungen", "{\\rtf1 a{\\*\\unbekannt x{y}z}b\\par}", {"ab"}},
+        TextFall{"KopfUndFussUebersprungen", "{\\rtf1 {\\header K\\par}{\\footer F\\par}a\\par}", {"a"}},
+        TextFall{"FeldergebnisBleibt", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Link}}\\par}", {"Link"}},
+        TextFall{"FeldbefehlOhneStern", "{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 7}}\\par}", {"7"}},
+        TextFall{"BinaerdatenUebersprungen", "{\\rtf1 a{\\pict\\bin4 }}{{}b\\bin2 {}c\\par}", {"abc"}},
+        TextFall{"KlammernMaskiert", "{\\rtf1 \\{a\\}\\\\b\\par}", {"{a}\\b"}},
+        TextFall{"Steuersymbole", "{\\rtf1 a\\~b\\-c\\_d\\tab e\\emdash\\par}", {"a\u00A0bc-d\te\u2014"}},
+        TextFall{"LeerzeichenNachWortGehoertDazu", "{\\rtf1\\b  a\\b0\\par}", {" a"}},
+        TextFall{"ZeilenendenInQuelleZaehlenNicht", "{\\rtf1 a\r\nb\rc\n\\par\r\n}", {"abc"}},
+        TextFall{"ZeilenumbruchIstAbsatz", "{\\rtf1 a\\line b}", {"a", "b"}},
+        TextFall{"TextNachLetztemParIstAbsatz", "{\\rtf1 a\\par b}", {"a", "b"}},
+        TextFall{"ParAmEndeOhneLeerenAbsatz", "{\\rtf1 a\\par}", {"a"}},
+        TextFall{"NurFormatNachLetztemPar", "{\\rtf1 a\\par\\b\\i }", {"a"}},
+        TextFall{"LeereAbsaetzeBleiben", "{\\rtf1 \\par\\par}", {"", ""}},
+        TextFall{"Cp1252Escapes", "{\\rtf1 \\'80\\'9f\\'C4\\'e9}", {"€ŸÄé"}},
+        TextFall{"UnicodeMitErsatzzeichen", "{\\rtf1 \\u8364?x}", {"€x"}},
+        TextFall{"UnicodeNegativ", "{\\rtf1 \\u-4064?x}", {"\uF020x"}},
+        TextFall{"UnicodeZweiErsatzzeichen", "{\\rtf1\\uc2 \\u8364\\'80\\'80x}", {"€x"}},
+        TextFall{"UnicodeOhneErsatzzeichen", "{\\rtf1\\uc0 \\u8364 x}", {"€x"}},
+        TextFall{"UcGiltNurInGruppe", "{\\rtf1 {\\uc0 \\u8364}\\u8364?x}", {"€€x"}},
+        TextFall{"GruppenendeBeendetErsatz", "{\\rtf1\\uc3 {\\u8364?}x}", {"€x"}},
+        TextFall{"Surrogatpaar", "{\\rtf1 \\u-10179?\\u-8704?}", {"😀"}},
+        TextFall{"EinzelnesSurrogat", "{\\rtf1 \\u-10179?x\\u-8704?}", {"\uFFFDx\uFFFD"}},
+        TextFall{"RohbytesAlsCp1252", "{\\rtf1 \xe4\x80}", {"ä€"}},
+        TextFall{"NachAeussererGruppeNichts", "{\\rtf1 a}b\\par c", {"a"}}),
+    Fallname{});
+
+// --- Formatting: which runs come out -------------------------------------------------------
+
+struct FormatFall {
+    const char* name;
+    std::string rtf;
+    std::vector<Textlauf> laeufe;  // of the only paragraph
+};
+
+class RtfFormat : public ::testing::TestWithParam<FormatFall> {};
+
+TEST_P(RtfFormat, Laeufe) {
+    const RtfDokument dokument = Rtf_lesen(GetParam().rtf);
+    ASSERT_EQ(dokument.Absaetze.size(), 1u);
+    EXPECT_EQ(dokument.Absaetze[0].Laeufe, GetParam().laeufe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfFormat,
+    ::testing::Values(
+        FormatFall{"GruppeStelltFormatWiederHer", "{\\rtf1 a{\\b b}c}", {lauf("a"), fett("b"), lauf("c")}},
+        FormatFall{"GleicheLaeufeZusammengefasst", "{\\rtf1 a\\b0 b{\\i0\\ul0 c}{\\b d}\\b e}", {lauf("abc"), fett("de")}},
+        FormatFall{"UmschalterMitNull", "{\\rtf1\\b\\i\\ul x\\b0\\i0\\ulnone y}",
+                   {Textlauf{.Text = "x", .Fett = true, .Kursiv = true, .Unterstrichen = true}, lauf("y")}},
+        FormatFall{"PlainSetztZurueck",
+                   "{\\rtf1{\\fonttbl{\\f0 Courier;}{\\f1 Symbol;}}{\\colortbl ;\\red1\\green2\\blue3;}\\deff0"
+                   "\\f1\\b\\i\\ul\\fs30\\cf1 x\\plain y}",
+                   {Textlauf{.Text = "x", .Fett = true, .Kursiv = true, .Unterstrichen = true, .Halbpunkte = 30,
+                             .Farbe = 0x010203, .Schrift = "Symbol"},
+                    Textlauf{.Text = "y", .Schrift = "Courier"}}},
+        FormatFall{"StandardschriftAusDeff", "{\\rtf1\\deff1{\\fonttbl{\\f0 Courier;}{\\f1 Times;}}x}",
+                   {Textlauf{.Text = "x", .Schrift = "Times"}}},
+        FormatFall{"UnbekannteSchriftUndFarbe", "{\\rtf1{\\fonttbl{\\f0 Courier;}}{\\colortbl ;\\red9\\green9\\blue9;}\\f7\\cf5 x}",
+                   {lauf("x")}},
+        FormatFall{"SchrifttabelleOhneGruppen", "{\\rtf1{\\fonttbl\\f0\\fnil Courier;\\f1\\fswiss Caf\\'e9 Sans;}\\f1 x}",
+                   {Textlauf{.Text = "x", .Schrift = "Café Sans"}}},
+        FormatFall{"SchriftnameOhneSemikolon", "{\\rtf1{\\fonttbl{\\f3{\\*\\panose 0203}Verdana}}\\f3 x}",
+                   {Textlauf{.Text = "x", .Schrift = "Verdana"}}},
+        FormatFall{"FarbeOhneAutomatikeintrag", "{\\rtf1{\\colortbl\\red0\\green0\\blue255;\\red255\\green255\\blue255;}\\cf0 a\\cf1 b}",
+                   {Textlauf{.Text = "a", .Farbe = 0x0000FF}, Textlauf{.Text = "b", .Farbe = 0xFFFFFF}}},
+        FormatFall{"BildInLaufOhneFolgen", "{\\rtf1\\b a{\\pict\\b0\\par 00}b}", {fett("ab")}}),
+    Fallname{});
+
+// --- Text that is not RTF ------------------------------------------------------------------
+
+struct KlartextFall {
+    const char* name;
+    std::string bytes;
+    Zeilen zeilen;
+};
+
+class RtfKlartext : public ::testing::TestWithParam<KlartextFall> {};
+
+TEST_P(RtfKlartext, EinAbsatzJeZeile) {
+    const RtfDokument dokument = Rtf_lesen(GetParam().bytes);
+    EXPECT_EQ(dokument, RtfDokument::Aus_Zeilen(GetParam().zeilen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfKlartext,
+    ::testing::Values(KlartextFall{"Zeilenenden", "eins\r\nzwei\ndrei\r", {"eins", "zwei", "drei"}},
+                      KlartextFall{"LeereZeileBleibt", "a\r\n\r\nb", {"a", "", "b"}},
+                      KlartextFall{"Ansi", "Gr\xfc\xdf" "e \x80", {"Grüße €"}},
+                      KlartextFall{"Utf8MitBom", "\xEF\xBB\xBFGrüße", {"Grüße"}},
+                      KlartextFall{"RtfErstNachLeerzeichen", " {\\rtf1 a}", {" {\\rtf1 a}"}},
+                      KlartextFall{"Leer", "", {}}),
+    Fallname{});
+
+// --- Broken input is read as far as it goes ------------------------------------------------
+
+struct KaputtFall {
+    const char* name;
+    std::string rtf;
+    Zeilen zeilen;
+};
+
+class RtfKaputt : public ::testing::TestWithParam<KaputtFall> {};
+
+TEST_P(RtfKaputt, LiestWasGeht) {
+    RtfDokument dokument;
+    ASSERT_NO_THROW(dokument = Rtf_lesen(GetParam().rtf));
+    EXPECT_EQ(dokument.Zeilen(), GetParam().zeilen);
+}
+
+std::string tief(std::size_t tiefe, bool schliessen) {
+    std::string rtf = "{\\rtf1 a" + std::string(tiefe, '{') + "b";
+    if (schliessen) rtf += std::string(tiefe, '}') + "c\\par}";
+    return rtf;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfKaputt,
+    ::testing::Values(KaputtFall{"NurKopf", "{\\rtf", {}},
+                      KaputtFall{"Abgebrochen", "{\\rtf1 {\\b ab", {"ab"}},
+                      KaputtFall{"ZuVieleSchliessende", "{\\rtf1 a}}}b", {"a"}},
+                      KaputtFall{"HexAmEnde", "{\\rtf1 a\\'", {"a"}},
+                      KaputtFall{"HalbeHexAmEnde", "{\\rtf1 a\\'4", {"a"}},
+                      KaputtFall{"KeineHexziffern", "{\\rtf1 a\\'zz", {"azz"}},
+                      KaputtFall{"BackslashAmEnde", "{\\rtf1 a\\", {"a"}},
+                      KaputtFall{"UnicodeAmEnde", "{\\rtf1 a\\u", {"a"}},
+                      KaputtFall{"MinusOhneZifferIstText", "{\\rtf1 a\\u-", {"a-"}},
+                      KaputtFall{"UnicodeZuGross", "{\\rtf1 \\u99999999999?x", {"\uFFFDx"}},
+                      KaputtFall{"BinaerZuLang", "{\\rtf1 a\\bin999999999999 xyz}", {"a"}},
+                      KaputtFall{"BinaerNegativ", "{\\rtf1 a\\bin-5 b}", {"ab"}},
+                      KaputtFall{"SchrifttabelleAbgebrochen", "{\\rtf1 {\\fonttbl{\\f0 Ari", {}},
+                      KaputtFall{"LangesSteuerwort", "{\\rtf1 \\" + std::string(5000, 'x') + "1234 a}", {"a"}},
+                      KaputtFall{"Steuerbytes", std::string("{\\rtf1 a\0\x01\x1f b}", 14), {"a b"}},
+                      KaputtFall{"TiefGeschachtelt", tief(100000, true), {"abc"}},
+                      KaputtFall{"TiefUndOffen", tief(100000, false), {"ab"}}),
+    Fallname{});
+
+TEST(RtfLesen, RiesigeZahlenWerdenBegrenzt) {
+    const RtfDokument dokument = Rtf_lesen("{\\rtf1\\fs99999999999999999999 a\\fs-99999999999999999999 b}");
+    ASSERT_EQ(dokument.Absaetze.size(), 1u);
+    ASSERT_EQ(dokument.Absaetze[0].Laeufe.size(), 2u);
+    EXPECT_EQ(dokument.Absaetze[0].Laeufe[0].Halbpunkte, INT_MAX);
+    EXPECT_EQ(dokument.Absaetze[0].Laeufe[1].Halbpunkte, INT_MIN);
+}
+
+TEST(RtfLesen, TiefeSchachtelungStelltFormatWiederHer) {
+    std::string rtf = "{\\rtf1 ";
+    for (int i = 0; i < 100000; ++i) rtf += "{\\b ";
+    rtf += "x";
+    rtf += std::string(100000, '}');
+    rtf += "y}";
+    EXPECT_EQ(Rtf_lesen(rtf), (RtfDokument{{Absatz{{fett("x"), lauf("y")}}}}));
+}
+
+TEST(RtfLesen, JederAbgeschnitteneAnfangBleibtLesbar) {
+    const std::string rtf = Rtf_schreiben(RtfDokument{{
+        Absatz{{Textlauf{.Text = "Grüße € 😀 {x}", .Fett = true, .Farbe = 0x112233, .Schrift = "Sans;Serif"}}},
+        Absatz{{lauf("\tEnde")}},
+    }});
+    for (std::size_t laenge = 0; laenge <= rtf.size(); ++laenge)
+        EXPECT_NO_THROW(Rtf_lesen(std::string_view(rtf).substr(0, laenge))) << "Laenge " << laenge;
+}
+
+// --- Writing -------------------------------------------------------------------------------
+
+struct ZeichenFall {
+    const char* name;
+    std::string text;
+    std::string rtf;  // how the text appears in the output
+};
+
+class RtfZeichen : public ::testing::TestWithParam<ZeichenFall> {};
+
+TEST_P(RtfZeichen, WieWordpadEsSchreibt) {
+    const std::string rtf = Rtf_schreiben(RtfDokument::Aus_Zeilen({"<" + GetParam().text + ">"}));
+    EXPECT_NE(rtf.find("<" + GetParam().rtf + ">"), std::string::npos) << rtf;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfZeichen,
+    ::testing::Values(ZeichenFall{"Umlaut", "ä", "\\'e4"},
+                      ZeichenFall{"EuroIstAnsi", "€", "\\'80"},
+                      ZeichenFall{"NichtAnsi", "Ω", "\\u937?"},
+                      ZeichenFall{"ObererBmpNegativ", "\uF020", "\\u-4064?"},
+                      ZeichenFall{"AusserhalbBmp", "😀", "\\u-10179?\\u-8704?"},
+                      ZeichenFall{"Klammern", "{\\}", "\\{\\\\\\}"},
+                      ZeichenFall{"Tabulator", "\t", "\\tab "}),
+    Fallname{});
+
+TEST(RtfSchreiben, KopfUndNurSiebenBit) {
+    const std::string rtf = Rtf_schreiben(RtfDokument{{Absatz{{
+        Textlauf{.Text = "Grüße 😀", .Farbe = 0xFF8000, .Schrift = "Courier New"}}}}});
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}"
+                                "{\\f1\\fnil\\fcharset0 Courier New;}}"))
+        << rtf;
+    EXPECT_NE(rtf.find("{\\colortbl ;\\red255\\green128\\blue0;}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\viewkind4\\uc1\\pard"), std::string::npos) << rtf;
+    for (char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << rtf;
+}
+
+// --- Round trip ----------------------------------------------------------------------------
+
+struct RundFall {
+    const char* name;
+    RtfDokument dokument;
+};
+
+class RtfRundreise : public ::testing::TestWithParam<RundFall> {};
+
+TEST_P(RtfRundreise, LiestZurueckWasGeschriebenWurde) {
+    const std::string rtf = Rtf_schreiben(GetParam().dokument);
+    EXPECT_EQ(Rtf_lesen(rtf), GetParam().dokument) << rtf;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfRundreise,
+    ::testing::Values(
+        RundFall{"Leer", {}},
+        RundFall{"LeereAbsaetze", {{Absatz{}, Absatz{{lauf("a")}}, Absatz{}, Absatz{}}}},
+        RundFall{"UmlauteUndEuro", {{Absatz{{lauf("Grüße aus Köln, Maß 5 €")}}, Absatz{{lauf("ÄÖÜ äöü ß")}}}}},
+        RundFall{"Cp1252Sonderbereich", {{Absatz{{lauf("‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ\u0081\u00A0ÿ")}}}}},
+        RundFall{"NichtAnsi", {{Absatz{{lauf("Ωπ≠ ĀŁ 中文 \uF020\uFFFD")}}}}},
+        RundFall{"AusserhalbBmp", {{Absatz{{lauf("Lachen 😀 und 𝄞!")}}}}},
+        RundFall{"Steuerzeichen", {{Absatz{{lauf("a\\b{c}d;e\tf?")}}}}},
+        RundFall{"TextWieSteuerwort", {{Absatz{{lauf("\\par \\b x"), fett("-5 1"), lauf(" 2")}}}}},
+        RundFall{"AlleAttribute",
+                 {{Absatz{{
+                       Textlauf{.Text = "alles", .Fett = true, .Kursiv = true, .Unterstrichen = true, .Halbpunkte = 36,
+                                .Farbe = 0x123456, .Schrift = "Courier New"},
+                       lauf("normal"),
+                       Textlauf{.Text = "k", .Kursiv = true},
+                       Textlauf{.Text = "u", .Unterstrichen = true},
+                       Textlauf{.Text = "klein", .Halbpunkte = 16},
+                       Textlauf{.Text = "weiss", .Farbe = 0xFFFFFF},
+                       Textlauf{.Text = "rot", .Farbe = 0xFF0000, .Schrift = "Times"},
+                   }},
+                   Absatz{{Textlauf{.Text = "weiter", .Farbe = 0xFF0000, .Schrift = "Times"}, lauf("zurück")}}}}},
+        RundFall{"Schriftnamen",
+                 {{Absatz{{Textlauf{.Text = "a", .Schrift = "Sans;Serif {x}\\"}, Textlauf{.Text = "b", .Schrift = "Schöne €"},
+                           Textlauf{.Text = "c", .Schrift = "Ω 😀"}, Textlauf{.Text = "d", .Schrift = ""}}}}}}),
+    Fallname{});
+
+}  // namespace
+}  // namespace plattform
