@@ -47,6 +47,7 @@ void TMainform::Handler_eintragen_alle() {
         {"B_Schliessen6Click", &TMainform::B_Schliessen6Click},
         {"B_Beenden6Click", &TMainform::B_Beenden6Click},
         {"B_Schliessen7Click", &TMainform::B_Schliessen7Click},
+        {"Timer1Timer", &TMainform::Timer1Timer},
     };
     for (const auto& [name, methode] : handler) Handler_eintragen(name, [this, methode] { (this->*methode)(); });
 }

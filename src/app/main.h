@@ -6,6 +6,7 @@
 #include "grid/SGcomp.h"
 #include "help/U_Hilfe.h"
 #include "help/U_Hilfe_Beispiel.h"
+#include "plattform/automation.h"
 #include "plattform/dialoge.h"
 #include "plattform/komponente.h"
 #include "plattform/richedit.h"
@@ -182,6 +183,8 @@ public:
     std::string Akt_Ansicht = "xx";
     std::string Akt_Drehung = "yy";
     std::string Acadversion;
+    plattform::Automationsobjekt Acadanwendung;
+    plattform::Automationsobjekt Acaddokument;
     bool Sendefehler = false;
     std::string Projektdatei;
     std::string Datendatei;
@@ -201,6 +204,7 @@ public:
     void B_Schliessen6Click();
     void B_Beenden6Click();
     void B_Schliessen7Click();
+    void Timer1Timer();
 
 private:
     void Handler_eintragen_alle();

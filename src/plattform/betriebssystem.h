@@ -23,7 +23,7 @@ public:
     virtual ~Betriebssystem() = default;
     // Folder of the running executable, with a final separator.
     virtual std::string Programmordner() = 0;
-    // Names of the running processes (executable file names).
+    // Names of the running processes (executable file names); throws EOSError.
     virtual std::vector<std::string> Prozessnamen() = 0;
     // The system folder, without a final separator.
     virtual std::string Systemordner() = 0;

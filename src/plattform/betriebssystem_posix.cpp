@@ -1,6 +1,8 @@
 // POSIX implementation of the operating-system services.
 #include "plattform/betriebssystem.h"
 
+#include "plattform/fehler.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -29,7 +31,7 @@ public:
     std::vector<std::string> Prozessnamen() override {
         std::vector<std::string> namen;
         DIR* verzeichnis = ::opendir("/proc");
-        if (!verzeichnis) return namen;
+        if (!verzeichnis) throw EOSError(errno, Systemfehlertext(errno));
         while (const dirent* eintrag = ::readdir(verzeichnis)) {
             const std::string pid = eintrag->d_name;
             if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;

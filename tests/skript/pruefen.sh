@@ -1,17 +1,68 @@
 #!/usr/bin/env bash
 # Runs one script on a private copy of an installation and compares what the
 # program printed (and its exit status) with the expected text.
-#   pruefen.sh PROGRAMM INSTALLATION SKRIPT ERWARTET
+#   pruefen.sh PROGRAMM INSTALLATION SKRIPT ERWARTET [ACAD]
+#
+# Lines "#! ..." at the top of a script prepare the run:
+#   #! acad ARGS...          start a stand-in CAD with these arguments; after the
+#                            run its protocol is appended to the output
+#   #! systemordner fehlt    the system folder of the administrator probe is missing
+#   #! loesche DATEI         remove a file of the installation
+#   #! schreibe DATEI TEXT   write a file of the installation; "|" separates lines (CR LF)
+#   #! datei DATEI           after the run, append the file's lines ("<CR>" marks CR)
 set -euo pipefail
-programm=$1 installation=$2 skript=$3 erwartet=$4
+programm=$1 installation=$2 skript=$3 erwartet=$4 acad=${5:-}
 
 ordner=$(mktemp -d)
-trap 'chmod -R u+w "$ordner"; rm -rf "$ordner"' EXIT
-cp -r "$installation/." "$ordner/inst"
-rm -f "$ordner/inst/$(basename "$programm")"
+pids=()
+aufraeumen() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  chmod -R u+w "$ordner"; rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+inst="$ordner/inst"
+cp -r "$installation/." "$inst"
+rm -f "$inst/$(basename "$programm")"
+mkdir -m 700 "$ordner/rot"
+mkdir "$ordner/system"
+export ROTWENDLER_PROGRAMMPFAD="$inst/" ROTWENDLER_ROT="$ordner/rot" ROTWENDLER_SYSTEMORDNER="$ordner/system"
+
+nummer=0
+protokolle=()
+dateien=()
+while IFS= read -r zeile; do
+  [[ $zeile == "#! "* ]] || continue
+  read -r -a w <<<"${zeile#\#! }"
+  case ${w[0]} in
+    acad)
+      nummer=$((nummer + 1))
+      protokoll="$ordner/protokoll-$nummer"
+      touch "$protokoll"
+      protokolle+=("$protokoll")
+      coproc_out="$ordner/acad-$nummer.out"
+      (cd "$ordner" && exec "$acad" --protokoll "$protokoll" "${w[@]:1}" >"$coproc_out" 2>&1) &
+      pids+=($!)
+      for _ in $(seq 100); do grep -q '^bereit' "$coproc_out" 2>/dev/null && break; sleep 0.05; done
+      grep -q '^bereit' "$coproc_out" || { echo "Stand-in startet nicht:"; cat "$coproc_out"; exit 1; } ;;
+    systemordner) export ROTWENDLER_SYSTEMORDNER="$ordner/fehlt" ;;
+    loesche) rm -f "$inst/${w[1]}" ;;
+    schreibe) printf '%s\r\n' "${zeile#*"${w[1]}" }" | sed 's/|/\r\n/g' >"$inst/${w[1]}" ;;
+    datei) dateien+=("${w[1]}") ;;
+  esac
+done <"$skript"
 
 status=0
-ROTWENDLER_PROGRAMMPFAD="$ordner/inst/" "$programm" --skript "$skript" >"$ordner/aus" 2>&1 || status=$?
+"$programm" --skript "$skript" >"$ordner/aus" 2>&1 || status=$?
 echo "Status $status" >>"$ordner/aus"
+for protokoll in "${protokolle[@]}"; do
+  echo "Protokoll $(basename "$protokoll"):" >>"$ordner/aus"
+  cat "$protokoll" >>"$ordner/aus"
+done
+for datei in "${dateien[@]}"; do
+  echo "Datei $datei:" >>"$ordner/aus"
+  sed 's/\r$/<CR>/' "$inst/$datei" >>"$ordner/aus"
+done
+ls "$inst" | grep -qx 'Test.bmp' && echo "Test.bmp liegt noch im Programmordner" >>"$ordner/aus"
+ls "$ordner/system" 2>/dev/null | grep -q . && echo "Im Systemordner liegt: $(ls "$ordner/system")" >>"$ordner/aus"
 # The private folder's name differs in every run.
 sed "s|$ordner/inst/|<PROGRAMMPFAD>/|g" "$ordner/aus" | diff -u "$erwartet" -
