@@ -37,6 +37,9 @@ void TMainform::FormCreate() {
     SG_Bauteile.LoadFromFile(Programmpfad + Pfad("System\\") + Akt_Norm + "-Bauteile.CSV");
     Spaltenbreiten_setzen(SG_Bauteile, {{0, 100}, {1, 250}, {6, 200}});
 
+    Anzeige_Auswahlmenue(true);
+    Anzeige_Akt_Makro(false);
+
     Spaltenbreiten_setzen(SG_Projekt, {{0, 600}, {1, 150}, {2, 100}});
 
     struct Dialogeinstellung {

@@ -37,6 +37,7 @@ std::optional<std::string> TMainform::Wert(const std::string& name) const {
 // Handlers by name, for the front ends; each subsystem's handlers are listed here.
 void TMainform::Handler_eintragen_alle() {
     const std::pair<const char*, void (TMainform::*)()> handler[] = {
+        // app/
         {"FormCreate", &TMainform::FormCreate},
         {"FormActivate", &TMainform::FormActivate},
         {"B_Schliessen1Click", &TMainform::B_Schliessen1Click},
@@ -47,9 +48,30 @@ void TMainform::Handler_eintragen_alle() {
         {"B_Schliessen6Click", &TMainform::B_Schliessen6Click},
         {"B_Beenden6Click", &TMainform::B_Beenden6Click},
         {"B_Schliessen7Click", &TMainform::B_Schliessen7Click},
+        // acad/
         {"Timer1Timer", &TMainform::Timer1Timer},
+        // selection/
+        {"LB_NormClick", &TMainform::LB_NormClick},
+        {"B_ArmaturenClick", &TMainform::B_ArmaturenClick},
+        {"B_FlanscheClick", &TMainform::B_FlanscheClick},
+        {"B_RohrbauteileClick", &TMainform::B_RohrbauteileClick},
+        {"B_LagerClick", &TMainform::B_LagerClick},
+        {"B_SymboleClick", &TMainform::B_SymboleClick},
+        {"B_StahlbauClick", &TMainform::B_StahlbauClick},
+        {"LB_BauteileClick", &TMainform::LB_BauteileClick},
+        {"LB_DN1Click", &TMainform::LB_DN1Click},
+        {"LB_EinstrichClick", &TMainform::LB_EinstrichClick},
+        {"LB_PNClick", &TMainform::LB_PNClick},
+        {"LB_DN2Click", &TMainform::LB_DN2Click},
+        {"LB_TraegerdimClick", &TMainform::LB_TraegerdimClick},
+        // macro/
+        // editors/
+        // aids/
+        // help/
     };
     for (const auto& [name, methode] : handler) Handler_eintragen(name, [this, methode] { (this->*methode)(); });
+    for (int nummer = 1; nummer <= 35; ++nummer)
+        Handler_eintragen("SpeedButton" + std::to_string(nummer) + "Click", [this, nummer] { Variantenknopf_druecken(nummer); });
 }
 
 // Every close button ends the program without saving or asking.

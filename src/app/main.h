@@ -12,6 +12,7 @@
 #include "plattform/richedit.h"
 #include "plattform/steuerelemente.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -193,7 +194,8 @@ public:
     // A program-wide value by its name, as text (Booleans as true/false).
     std::optional<std::string> Wert(const std::string& name) const;
 
-    // --- handlers of the frame
+    // --- handlers and operations, by the folder that defines them
+    // app/
     void FormCreate();
     void FormActivate();
     void B_Schliessen1Click();
@@ -204,10 +206,54 @@ public:
     void B_Schliessen6Click();
     void B_Beenden6Click();
     void B_Schliessen7Click();
+    // acad/
     void Timer1Timer();
+    // selection/
+    void Anzeige_Auswahlmenue(bool Init);
+    void Anzeige_Bilder();
+    std::string Strichanzahl_holen() const;
+    // Number of the picture button of view 1 to 7 and row 1 to 5 (rotations 0,
+    // 90, 180, 270, user angle).
+    static int Knopfnummer(int Ansicht, int Reihe);
+    void LB_NormClick();
+    void B_ArmaturenClick();
+    void B_FlanscheClick();
+    void B_RohrbauteileClick();
+    void B_LagerClick();
+    void B_SymboleClick();
+    void B_StahlbauClick();
+    void LB_BauteileClick();
+    void LB_DN1Click();
+    void LB_EinstrichClick();
+    void LB_PNClick();
+    void LB_DN2Click();
+    void LB_TraegerdimClick();
+    // macro/
+    // The text by which a failed data lookup is handed back.
+    static constexpr const char* Fehlertext = "Fehler";
+    using Variablenliste = std::array<std::string, 50>;
+    void Makro_Starten(const std::string& Ansicht, const std::string& Drehung);
+    void Anzeige_Akt_Makro(bool Alles);
+    std::string Datendateiname_bilden(std::string S) const;
+    std::string Wert_aus_Datendatei(const std::string& P, const std::string& C, const std::string& K);
+    // The 35 picture buttons run this with their number (SpeedButton1Click to SpeedButton35Click).
+    void Variantenknopf_druecken(int nummer);
+    // 0 for a valid angle text, else the position (from 1) of the first character in the way.
+    static std::size_t Drehwinkel_Fehlerstelle(const std::string& Text);
+    // editors/
+    // aids/
+    // help/
 
 private:
     void Handler_eintragen_alle();
+    std::string Katalogdatei(const std::string& name) const;
+    void Durchmesserlisten_laden();
+    void Gruppe_waehlen(bool TMainform::*flagge);
+    std::vector<std::string> Codezeile_zerlegen(const std::string& Zeile);
+    std::string Variablen_einsetzen(const std::string& Zeile, int Codezeile, const Variablenliste& werte);
+    std::string Schluesselwert(const std::string& Schluessel) const;
+    std::string Procedurname_bilden() const;
+    bool Procedurname_pruefen(const std::string& Procedurname, const std::string& Erste_Codezeile);
 
     std::vector<std::unique_ptr<plattform::TSpeedButton>> speed_buttons_;
     bool erste_Aktivierung_ = true;

@@ -1,42 +1,16 @@
-#include "app/main.h"
-#include "hilfe/Testordner.h"
-#include "hilfe/Testplattform.h"
+#include "hilfe/Testinstallation.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A small installation in Windows-1252 with CR LF, as the program writes its files.
-class StartTest : public ::testing::Test {
+class StartTest : public ::testing::Test, protected Testinstallation {
 protected:
-    StartTest() {
-        schreiben("System/NORM.CSV", "DIN\r\nEN\r\n");
-        schreiben("System/DIN-Bauteile.CSV",
-                  "Gruppe;Bauteil;S;A;DN2;PN;Code;Bild\r\nArmaturen;Schieber;3;3;;J;SCH;Sch\r\n");
-        schreiben("System/Beispiele.CSV", "Beispiel;Hilfe\r\n(setq a 1);12\r\n");
-        schreiben("System/Linienst\xC3\xA4rken.CSV", "0.13\r\n0.18\r\n0.25\r\n0.35\r\n");
-        schreiben("System/Mittellinien.CSV", "CENTER\r\nCENTER2\r\n");
-        schreiben("System/Unsichtbare.CSV", "HIDDEN\r\n");
-        schreiben("System/Objektfang.TXT", "32\r\n");
-        schreiben("Hilfe/Hilfe2000.RTF", "{\\rtf1\\ansi Kopf\\par Gr\\'f6\\'dfe\\par}");
-        ::setenv("ROTWENDLER_PROGRAMMPFAD", ordner.Pfad().c_str(), 1);
-    }
-    ~StartTest() override { ::unsetenv("ROTWENDLER_PROGRAMMPFAD"); }
+    void schreiben(const std::string& name, const std::string& bytes) { Schreiben(name, bytes); }
+    TMainform& starten() { return Starten(); }
 
-    void schreiben(const std::string& name, const std::string& bytes) { ordner.Schreiben(name, bytes); }
-
-    // Program start as the front ends run it.
-    TMainform& starten() {
-        haupt = std::make_unique<TMainform>(plattform);
-        plattform::Handler_ausfuehren(plattform, [this] { haupt->FormCreate(); });
-        plattform::Handler_ausfuehren(plattform, [this] { haupt->FormActivate(); });
-        return *haupt;
-    }
-
-    Testordner ordner;
-    Testplattform plattform;
-    std::unique_ptr<TMainform> haupt;
+    Testordner& ordner = Ordner;
+    Testplattform& plattform = Plattform;
 };
 
 }  // namespace
@@ -44,6 +18,9 @@ protected:
 TEST_F(StartTest, FuelltDieSeitenUndSetztDieWerte) {
     auto& h = starten();
     EXPECT_TRUE(plattform.Ereignisse.empty()) << plattform.Ereignisse.front();
+    EXPECT_EQ(h.LB_Bauteile.Items.Liste(), (std::vector<std::string>{"Schieber", "Klappe"}));
+    EXPECT_EQ(h.LB_Einstrich.Ausgewaehlt(), "0");
+    EXPECT_EQ(h.L_Akt_Makro.Caption(), "DIN-Schieber-3-..50-16 ..");
     EXPECT_EQ(h.Programmpfad, ordner.Pfad());
     EXPECT_EQ(h.Datenpfad, ordner.Pfad() + "Daten/");
     EXPECT_EQ(h.Akt_Norm, "DIN");
@@ -78,13 +55,13 @@ TEST_F(StartTest, Spaltenbreiten) {
     EXPECT_EQ(h.SG_Beispiele.ColWidths(0), 651);
 }
 
-TEST_F(StartTest, KurzeBauteillisteIstKeinFehler) {
+TEST_F(StartTest, KurzeBauteillisteStopptErstBeiDenBildern) {
     schreiben("System/DIN-Bauteile.CSV", "Gruppe;Bauteil\r\nArmaturen;Schieber\r\n");
     auto& h = starten();
-    EXPECT_TRUE(plattform.Ereignisse.empty());
+    // Widening the columns is no error of its own; the missing number of views is.
+    EXPECT_EQ(plattform.Ereignisse, std::vector<std::string>{"Fehlerbericht: '' ist kein gültiger Integerwert"});
     EXPECT_EQ(h.SG_Bauteile.ColCount(), 2);
     EXPECT_EQ(h.SG_Bauteile.ColWidths(1), 250);
-    EXPECT_EQ(h.E_Drehung.Text(), "0") << "start-up went on to its last step";
 }
 
 TEST_F(StartTest, Objektfangwert) {
