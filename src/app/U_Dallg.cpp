@@ -11,6 +11,12 @@ std::string Programmpfad_holen() {
     return pfad;
 }
 
+std::string Lisppfad(std::string pfad) {
+    for (char& c : pfad)
+        if (c == '\\') c = '/';
+    return pfad;
+}
+
 char32_t Grossbuchstabe(char32_t Zeichen) {
     if (Zeichen >= U'a' && Zeichen <= U'z') return Zeichen - (U'a' - U'A');
     switch (Zeichen) {

@@ -10,6 +10,9 @@ namespace U_Dallg {
 // set, else the executable's folder.
 std::string Programmpfad_holen();
 
+// A path as it stands inside a LISP text: every "\" becomes "/".
+std::string Lisppfad(std::string pfad);
+
 // a to z and ä, ö, ü upper-cased; every other character unchanged.
 char32_t Grossbuchstabe(char32_t Zeichen);
 std::string Grossschreibung(std::string_view Text);

@@ -1,6 +1,11 @@
 #include "app/main.h"
 
 TMainform::TMainform(plattform::Plattform& oberflaeche) : TForm(oberflaeche, "TMainform", "Rotwendler") {
+    for (const char* knopf : {"mzx1", "mzx2", "mzy1", "mzy2", "myv1", "myv2", "myh1", "myh2", "mxv1", "mxv2", "mxh1", "mxh2"}) {
+        // "mzx1" starts the command "Mzx".
+        const std::string befehl = std::string(1, static_cast<char>(knopf[0] - 'a' + 'A')) + std::string(knopf + 1, 2);
+        Handler_eintragen(std::string(knopf) + "Click", [this, befehl] { Isobefehl_senden(befehl); });
+    }
     for (int nummer = 1; nummer <= 35; ++nummer)
         speed_buttons_.push_back(std::make_unique<plattform::TSpeedButton>(*this, "SpeedButton" + std::to_string(nummer)));
     Memo2.Lines({"Achtung!", "", "Die  Initialisierung muss zuerst durchgeführt ", "werden damit die Befehle wirksam werden!"});
@@ -66,7 +71,49 @@ void TMainform::Handler_eintragen_alle() {
         {"LB_TraegerdimClick", &TMainform::LB_TraegerdimClick},
         // macro/
         // editors/
+        {"B_Oeffnen_ProjektClick", &TMainform::B_Oeffnen_ProjektClick},
+        {"B_Projekt_SpeichernClick", &TMainform::B_Projekt_SpeichernClick},
+        {"B_Projekt_Speichern_unterClick", &TMainform::B_Projekt_Speichern_unterClick},
+        {"B_Neue_ZeileClick", &TMainform::B_Neue_ZeileClick},
+        {"B_Projektzeile_EinfuegenClick", &TMainform::B_Projektzeile_EinfuegenClick},
+        {"B_Projektzeile_LoeschenClick", &TMainform::B_Projektzeile_LoeschenClick},
+        {"B_Kopfzeile_SchreibenClick", &TMainform::B_Kopfzeile_SchreibenClick},
+        {"B_Zeile_Projektcode_schreibenClick", &TMainform::B_Zeile_Projektcode_schreibenClick},
+        {"B_Projektspalte_hinzufuegenClick", &TMainform::B_Projektspalte_hinzufuegenClick},
+        {"B_Letzte_Projektspalte_LoeschenClick", &TMainform::B_Letzte_Projektspalte_LoeschenClick},
+        {"B_Zeile_zu_BeispielClick", &TMainform::B_Zeile_zu_BeispielClick},
+        {"B_Drucken_ProjektClick", &TMainform::B_Drucken_ProjektClick},
+        {"B_Drucken_LisproutineClick", &TMainform::B_Drucken_LisproutineClick},
+        {"B_KlammerpruefungClick", &TMainform::B_KlammerpruefungClick},
+        {"B_Klammerpruefung_LoeschenClick", &TMainform::B_Klammerpruefung_LoeschenClick},
+        {"B_VariablenpruefungClick", &TMainform::B_VariablenpruefungClick},
+        {"B_Datendatei_oeffnenClick", &TMainform::B_Datendatei_oeffnenClick},
+        {"B_Datendatei_SpeichernClick", &TMainform::B_Datendatei_SpeichernClick},
+        {"B_Datendatei_Speichern_UnterClick", &TMainform::B_Datendatei_Speichern_UnterClick},
+        {"B_Zeile_HinzufuegenClick", &TMainform::B_Zeile_HinzufuegenClick},
+        {"B_Datendateizeile_EinfuegenClick", &TMainform::B_Datendateizeile_EinfuegenClick},
+        {"B_Datendateizeile_LoeschenClick", &TMainform::B_Datendateizeile_LoeschenClick},
+        {"B_Datendateispalte_LoeschenClick", &TMainform::B_Datendateispalte_LoeschenClick},
+        {"B_Kopfzeile_bearbeitenClick", &TMainform::B_Kopfzeile_bearbeitenClick},
+        {"B_KopfzeileLoeschenClick", &TMainform::B_KopfzeileLoeschenClick},
+        {"B_Bauteilliste_SpeichernClick", &TMainform::B_Bauteilliste_SpeichernClick},
+        {"B_Bauteilliste_kopierenClick", &TMainform::B_Bauteilliste_kopierenClick},
+        {"B_Zeile_NeuClick", &TMainform::B_Zeile_NeuClick},
+        {"B_Bauteilzeile_EinfuegenClick", &TMainform::B_Bauteilzeile_EinfuegenClick},
+        {"B_Bauteilzeile_LoeschenClick", &TMainform::B_Bauteilzeile_LoeschenClick},
+        {"B_kopieren_in_ProjektzeileClick", &TMainform::B_kopieren_in_ProjektzeileClick},
+        {"B_Beispiel_einfuegenClick", &TMainform::B_Beispiel_einfuegenClick},
+        {"B_Beispielzeile_LoeschenClick", &TMainform::B_Beispielzeile_LoeschenClick},
+        {"B_Sortieren_BeispieleClick", &TMainform::B_Sortieren_BeispieleClick},
+        {"B_Speichern_BeispieleClick", &TMainform::B_Speichern_BeispieleClick},
+        {"SG_BeispieleDblClick", &TMainform::SG_BeispieleDblClick},
+        {"B_Hilfe_zum_aktuellen_EintragClick", &TMainform::B_Hilfe_zum_aktuellen_EintragClick},
         // aids/
+        {"B_Init_AcadClick", &TMainform::B_Init_AcadClick},
+        {"B_Sende_LinienblockClick", &TMainform::B_Sende_LinienblockClick},
+        {"B_Objektfang_SetzenClick", &TMainform::B_Objektfang_SetzenClick},
+        {"B_Objektfang_speichernClick", &TMainform::B_Objektfang_speichernClick},
+        {"B_Objektfang_abfragenClick", &TMainform::B_Objektfang_abfragenClick},
         // help/
     };
     for (const auto& [name, methode] : handler) Handler_eintragen(name, [this, methode] { (this->*methode)(); });

@@ -241,7 +241,56 @@ public:
     // 0 for a valid angle text, else the position (from 1) of the first character in the way.
     static std::size_t Drehwinkel_Fehlerstelle(const std::string& Text);
     // editors/
+    void B_Oeffnen_ProjektClick();
+    void B_Projekt_SpeichernClick();
+    void B_Projekt_Speichern_unterClick();
+    void B_Neue_ZeileClick();
+    void B_Projektzeile_EinfuegenClick();
+    void B_Projektzeile_LoeschenClick();
+    void B_Kopfzeile_SchreibenClick();
+    void B_Zeile_Projektcode_schreibenClick();
+    void B_Projektspalte_hinzufuegenClick();
+    void B_Letzte_Projektspalte_LoeschenClick();
+    void B_Zeile_zu_BeispielClick();
+    void B_Drucken_ProjektClick();
+    void B_Drucken_LisproutineClick();
+    void B_KlammerpruefungClick();
+    void B_Klammerpruefung_LoeschenClick();
+    void B_VariablenpruefungClick();
+    static int Linke_Klammern_zaehlen(const std::string& Text);
+    static int Rechte_Klammern_zaehlen(const std::string& Text);
+    // False only for the minus sign: it decides which tokens the variable check tests.
+    static bool Ziffer(char32_t Zahlenstring);
+    void B_Datendatei_oeffnenClick();
+    void B_Datendatei_SpeichernClick();
+    void B_Datendatei_Speichern_UnterClick();
+    void B_Zeile_HinzufuegenClick();
+    void B_Datendateizeile_EinfuegenClick();
+    void B_Datendateizeile_LoeschenClick();
+    void B_Datendateispalte_LoeschenClick();
+    void B_Kopfzeile_bearbeitenClick();
+    void B_KopfzeileLoeschenClick();
+    void B_Bauteilliste_SpeichernClick();
+    void B_Bauteilliste_kopierenClick();
+    void B_Zeile_NeuClick();
+    void B_Bauteilzeile_EinfuegenClick();
+    void B_Bauteilzeile_LoeschenClick();
+    void B_kopieren_in_ProjektzeileClick();
+    void B_Beispiel_einfuegenClick();
+    void B_Beispielzeile_LoeschenClick();
+    void B_Sortieren_BeispieleClick();
+    void B_Speichern_BeispieleClick();
+    void SG_BeispieleDblClick();
+    void B_Hilfe_zum_aktuellen_EintragClick();
     // aids/
+    void B_Init_AcadClick();
+    // The twelve buttons of the isometric page run this with their command
+    // (mzx1Click to mxh2Click).
+    void Isobefehl_senden(const std::string& Befehl);
+    void B_Sende_LinienblockClick();
+    void B_Objektfang_SetzenClick();
+    void B_Objektfang_speichernClick();
+    void B_Objektfang_abfragenClick();
     // help/
 
 private:

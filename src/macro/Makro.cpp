@@ -1,5 +1,6 @@
 // The macro run: template, variables, routine, and the two commands to AutoCAD.
 #include "acad/U_Dallg_Acad.h"
+#include "app/U_Dallg.h"
 #include "app/main.h"
 
 #include "plattform/betriebssystem.h"
@@ -15,12 +16,6 @@ namespace {
 constexpr const char* Markierung = "---PROJEKTCODE---";
 constexpr int Hoechste_Variable = 50;
 constexpr std::size_t Hoechste_Teile = 2 * Hoechste_Variable + 1;
-
-std::string Vorwaerts(std::string pfad) {
-    for (char& c : pfad)
-        if (c == '\\') c = '/';
-    return pfad;
-}
 
 }  // namespace
 
@@ -72,7 +67,7 @@ std::string TMainform::Schluesselwert(const std::string& Schluessel) const {
     if (Schluessel == "DU") return LB_Dicke_Unsichtbare.Text();
     if (Schluessel == "SM") return LB_Mittellinie.Text();
     if (Schluessel == "SU") return LB_Unsichtbare.Text();
-    if (Schluessel == "VB") return Vorwaerts(Programmpfad) + "Blöcke/";
+    if (Schluessel == "VB") return U_Dallg::Lisppfad(Programmpfad) + "Blöcke/";
     return {};
 }
 
@@ -136,7 +131,7 @@ void TMainform::Makro_Starten(const std::string& Ansicht, const std::string& Dre
     const std::string tempdatei = Datenpfad + "Temp.LSP";
     plattform::Zeilen_schreiben(tempdatei, RE_Akt_Lispdatei.Lines());
 
-    const std::string ladebefehl = "(Load \"" + Vorwaerts(tempdatei) + "\")";
+    const std::string ladebefehl = "(Load \"" + U_Dallg::Lisppfad(tempdatei) + "\")";
     Sendefehler = false;
     const std::string procedurname = Procedurname_bilden();
     const std::string aufrufbefehl = "(" + procedurname + " " + Akt_Drehung + ")";

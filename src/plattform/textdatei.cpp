@@ -59,19 +59,12 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-std::string Datei_lesen(const std::string& pfad) {
-    Dateideskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw EFOpenError(pfad, Systemfehlertext(errno));
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) throw EFOpenError(pfad, Systemfehlertext(errno));
-    if (S_ISDIR(info.st_mode)) throw EFOpenError(pfad, Systemfehlertext(EISDIR));
+std::string inhalt_lesen(int fd, const std::string& pfad, const struct stat& info) {
     std::string bytes;
     if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
     char puffer[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), puffer, sizeof puffer);
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw EFOpenError(pfad, Systemfehlertext(errno));
@@ -80,6 +73,17 @@ std::string Datei_lesen(const std::string& pfad) {
         bytes.append(puffer, static_cast<std::size_t>(n));
     }
     return bytes;
+}
+
+}  // namespace
+
+std::string Datei_lesen(const std::string& pfad) {
+    Dateideskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw EFOpenError(pfad, Systemfehlertext(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) throw EFOpenError(pfad, Systemfehlertext(errno));
+    if (S_ISDIR(info.st_mode)) throw EFOpenError(pfad, Systemfehlertext(EISDIR));
+    return inhalt_lesen(fd.get(), pfad, info);
 }
 
 void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
@@ -145,6 +149,15 @@ std::vector<std::string> Zeilen_teilen(std::string_view text) {
 
 std::vector<std::string> Zeilen_lesen(const std::string& pfad) {
     return Zeilen_teilen(Text_dekodieren(Datei_lesen(pfad)));
+}
+
+std::vector<std::string> Eigene_Zeilen_lesen(const std::string& pfad) {
+    Dateideskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (fd.get() < 0) throw EFOpenError(pfad, Systemfehlertext(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) throw EFOpenError(pfad, Systemfehlertext(errno));
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::getuid()) throw EFOpenError(pfad, Systemfehlertext(EACCES));
+    return Zeilen_teilen(Text_dekodieren(inhalt_lesen(fd.get(), pfad, info)));
 }
 
 void Zeilen_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen) {

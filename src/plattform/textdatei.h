@@ -29,6 +29,9 @@ std::string Text_kodieren(std::string_view text);
 std::vector<std::string> Zeilen_teilen(std::string_view text);
 
 std::vector<std::string> Zeilen_lesen(const std::string& pfad);
+// Like Zeilen_lesen, but only a regular file of our own user, reached without
+// following a symbolic link; anything else fails with EFOpenError.
+std::vector<std::string> Eigene_Zeilen_lesen(const std::string& pfad);
 // Each line followed by CR LF.
 void Zeilen_schreiben(const std::string& pfad, const std::vector<std::string>& zeilen);
 

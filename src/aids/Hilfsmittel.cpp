@@ -1,0 +1,13 @@
+#include "aids/Hilfsmittel.h"
+
+#include "plattform/automation_protokoll.h"
+#include "plattform/betriebssystem.h"
+
+std::string Osmode_Datei() {
+#ifdef _WIN32
+    const std::string vorgabe = "C:\\WINDOWS\\Temp\\osmodevar.TMP";
+#else
+    const std::string vorgabe = plattform::automation::Registrierungsordner() + "/osmodevar.TMP";
+#endif
+    return plattform::Einstellung("ROTWENDLER_OSMODE_DATEI", vorgabe);
+}

@@ -1,0 +1,9 @@
+// Shared pieces of the drawing aids.
+#pragma once
+
+#include <string>
+
+// The scratch file through which the CAD hands OSMODE back, as the program
+// opens it (ROTWENDLER_OSMODE_DATEI, else beside the stand-in registrations, or
+// the fixed Windows folder).
+std::string Osmode_Datei();

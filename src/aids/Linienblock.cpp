@@ -1,0 +1,14 @@
+// Inserting the line-type block at the typed point.
+#include "acad/U_Dallg_Acad.h"
+#include "aids/Hilfsmittel.h"
+#include "app/U_Dallg.h"
+#include "app/main.h"
+
+#include "plattform/plattform.h"
+
+void TMainform::B_Sende_LinienblockClick() {
+    U_Dallg::Acad_Befehl_senden(*this, "(SETQ P1 (LIST " + E_x_Koordinate.Text() + " " + E_y_Koordinate.Text() + "))");
+    if (!Sendefehler)
+        U_Dallg::Acad_Befehl_senden(*this, "(COMMAND \"_INSERT\" \"" + U_Dallg::Lisppfad(Programmpfad + "System\\Linienblock.DWG") + "\" P1 \"\" \"\" 0)");
+    if (!Sendefehler) plattform().Minimieren();
+}
