@@ -109,21 +109,9 @@ void Skriptlauf::text(const Woerter& w) {
     else throw Skriptfehler(w[1] + " nimmt keinen Text an");
 }
 
-void Skriptlauf::zelle(const Woerter& w) {
-    anzahl_pruefen(w, 5);
-    auto& t = tabelle(w[1]);
-    const int spalte = Skriptzahl(w[2]);
-    const int zeile = Skriptzahl(w[3]);
-    // Typing reaches only cells that can become the current cell.
-    if (spalte < t.FixedCols() || spalte >= t.ColCount() || zeile < t.FixedRows() || zeile >= t.RowCount())
-        throw Skriptfehler(w[1] + " hat keine bearbeitbare Zelle " + w[2] + "," + w[3]);
-    t.Col(spalte);
-    t.Row(zeile);
-    t.Cells(spalte, zeile, w[4]);
-}
-
-void Skriptlauf::aktuell(const Woerter& w) {
-    anzahl_pruefen(w, 4);
+// "GRID SPALTE ZEILE" from w[1]: that cell becomes the current cell, as a click
+// makes it; fixed cells cannot be clicked.
+TEStringGrid& Skriptlauf::zelle_waehlen(const Woerter& w) {
     auto& t = tabelle(w[1]);
     const int spalte = Skriptzahl(w[2]);
     const int zeile = Skriptzahl(w[3]);
@@ -131,6 +119,17 @@ void Skriptlauf::aktuell(const Woerter& w) {
         throw Skriptfehler(w[1] + " hat keine wählbare Zelle " + w[2] + "," + w[3]);
     t.Col(spalte);
     t.Row(zeile);
+    return t;
+}
+
+void Skriptlauf::zelle(const Woerter& w) {
+    anzahl_pruefen(w, 5);
+    zelle_waehlen(w).Cells(Skriptzahl(w[2]), Skriptzahl(w[3]), w[4]);
+}
+
+void Skriptlauf::aktuell(const Woerter& w) {
+    anzahl_pruefen(w, 4);
+    zelle_waehlen(w);
 }
 
 void Skriptlauf::zaehler(const Woerter& w) {

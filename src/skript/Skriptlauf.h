@@ -42,6 +42,7 @@ private:
     template <class T>
     T& element_als(const std::string& name, const char* art) const;
     TEStringGrid& tabelle(const std::string& name) const;
+    TEStringGrid& zelle_waehlen(const Woerter& w);
     plattform::TForm& fenster(const std::string& name) const;
     std::string pfad(const std::string& angabe) const;
     void ausfuehren(const std::function<void()>& schritt);
