@@ -1,6 +1,8 @@
 // General functions: the program folder and upper-casing with German umlauts.
 #pragma once
 
+#include "plattform/fehler.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,19 @@ std::string Lisppfad(std::string pfad);
 // a to z and ä, ö, ü upper-cased; every other character unchanged.
 char32_t Grossbuchstabe(char32_t Zeichen);
 std::string Grossschreibung(std::string_view Text);
+
+}  // namespace U_Dallg
+
+namespace U_Dallg {
+
+// A text from a catalogue, list or template that becomes part of a file name.
+class EUnzulaessigerName : public plattform::Fehler {
+public:
+    explicit EUnzulaessigerName(const std::string& Text);
+};
+
+// Returns Text when it can only name a file inside its folder; throws
+// EUnzulaessigerName for a separator, "..", a drive colon or a control character.
+const std::string& Namensteil(const std::string& Text);
 
 }  // namespace U_Dallg

@@ -1,4 +1,5 @@
 // Looking up one cell of a component data file.
+#include "app/U_Dallg.h"
 #include "app/main.h"
 
 #include "plattform/betriebssystem.h"
@@ -7,11 +8,12 @@
 using plattform::Pfad;
 
 std::string TMainform::Datendateiname_bilden(std::string S) const {
+    U_Dallg::Namensteil(S);
     if (const auto stelle = S.find("@PN"); stelle != std::string::npos) {
         S.erase(stelle, 3);
-        S += LB_PN.Ausgewaehlt();
+        S += U_Dallg::Namensteil(LB_PN.Ausgewaehlt());
     }
-    return Programmpfad + Pfad("Bauteildaten\\") + (Gruppe_Stahlbau ? "" : Akt_Norm + "-") + S + ".CSV";
+    return Programmpfad + Pfad("Bauteildaten\\") + (Gruppe_Stahlbau ? "" : U_Dallg::Namensteil(Akt_Norm) + "-") + S + ".CSV";
 }
 
 std::string TMainform::Wert_aus_Datendatei(const std::string& P, const std::string& C, const std::string& K) {

@@ -97,7 +97,7 @@ void TMainform::Makro_Starten(const std::string& Ansicht, const std::string& Dre
     Anzeige_Akt_Makro(true);
 
     const int z = Akt_Bauteilzeile;
-    Projektdatei = Programmpfad + Pfad("Projekte\\") + SG_Bauteile.Cells(6, z) + "-" +
+    Projektdatei = Programmpfad + Pfad("Projekte\\") + U_Dallg::Namensteil(SG_Bauteile.Cells(6, z)) + "-" +
                    (Gruppe_Stahlbau ? std::string() : Strichanzahl_holen() + "-") + Ansicht + ".PRO";
     if (!plattform::System().Existiert(Projektdatei)) return melden("Die Projektdatendatei " + Projektdatei + " fehlt!");
     SG_Projekt.LoadFromFile(Projektdatei);

@@ -1,5 +1,6 @@
 // The cascade of selection lists on the page "Starten": norm, group, component,
 // diameters, pressure rating and girder size.
+#include "app/U_Dallg.h"
 #include "app/main.h"
 
 #include "plattform/betriebssystem.h"
@@ -34,8 +35,9 @@ void Liste_laden(plattform::TListBox& liste, const std::string& datei) {
 std::string TMainform::Katalogdatei(const std::string& name) const { return Programmpfad + Pfad("System\\") + name; }
 
 void TMainform::Durchmesserlisten_laden() {
-    Liste_laden(LB_PN, Katalogdatei(Akt_Norm + "-PN.CSV"));
-    const std::string dn = Katalogdatei(Akt_Norm + "-DN.CSV");
+    const std::string& norm = U_Dallg::Namensteil(Akt_Norm);
+    Liste_laden(LB_PN, Katalogdatei(norm + "-PN.CSV"));
+    const std::string dn = Katalogdatei(norm + "-DN.CSV");
     Liste_laden(LB_DN1, dn);
     Liste_laden(LB_DN2, dn);
     LB_Einstrich.Items.LoadFromFile(dn);
@@ -71,7 +73,7 @@ void TMainform::Anzeige_Auswahlmenue(bool Init) {
 
 void TMainform::LB_NormClick() {
     Akt_Norm = LB_Norm.Ausgewaehlt();
-    SG_Bauteile.LoadFromFile(Katalogdatei(Akt_Norm + "-Bauteile.CSV"));
+    SG_Bauteile.LoadFromFile(Katalogdatei(U_Dallg::Namensteil(Akt_Norm) + "-Bauteile.CSV"));
     Durchmesserlisten_laden();
     Anzeige_Auswahlmenue(false);
     Anzeige_Akt_Makro(false);
@@ -81,7 +83,7 @@ void TMainform::Gruppe_waehlen(bool TMainform::*flagge) {
     for (const auto& gruppe : Gruppen) this->*gruppe.flagge = gruppe.flagge == flagge;
     Anzeige_Auswahlmenue(false);
     LB_Traegerdim.Items.Clear();
-    if (Gruppe_Stahlbau && LB_Bauteile.Items.Count() > 0) Liste_laden(LB_Traegerdim, Katalogdatei(LB_Bauteile.Items[0] + "-NG.CSV"));
+    if (Gruppe_Stahlbau && LB_Bauteile.Items.Count() > 0) Liste_laden(LB_Traegerdim, Katalogdatei(U_Dallg::Namensteil(LB_Bauteile.Items[0]) + "-NG.CSV"));
     Anzeige_Akt_Makro(false);
 }
 
@@ -94,7 +96,7 @@ void TMainform::B_StahlbauClick() { Gruppe_waehlen(&TMainform::Gruppe_Stahlbau);
 
 void TMainform::LB_BauteileClick() {
     Anzeige_Bilder();
-    if (Gruppe_Stahlbau) Liste_laden(LB_Traegerdim, Katalogdatei(LB_Bauteile.Ausgewaehlt() + "-NG.CSV"));
+    if (Gruppe_Stahlbau) Liste_laden(LB_Traegerdim, Katalogdatei(U_Dallg::Namensteil(LB_Bauteile.Ausgewaehlt()) + "-NG.CSV"));
     Anzeige_Akt_Makro(false);
 }
 

@@ -20,3 +20,26 @@ TEST(U_Dallg, ProgrammpfadAusDerEinstellungEndetMitTrenner) {
     const std::string eigener = U_Dallg::Programmpfad_holen();
     EXPECT_TRUE(eigener.ends_with("/tests/app/")) << eigener;
 }
+
+TEST(U_Dallg, NamensteilBleibtImOrdner) {
+    for (const char* gut : {"DIN", "Vorschweißflansch", "Rohrbogen 90°", "IPE 200", "Flansch-@PN", "v1.2", ""})
+        EXPECT_EQ(U_Dallg::Namensteil(gut), gut);
+
+    const std::pair<const char*, const char*> boese[] = {
+        {"../System/NORM", "Der Text \"../System/NORM\" ist als Teil eines Dateinamens nicht zulässig!"},
+        {"..", "Der Text \"..\" ist als Teil eines Dateinamens nicht zulässig!"},
+        {"a\\b", "Der Text \"a\\b\" ist als Teil eines Dateinamens nicht zulässig!"},
+        {"/etc/passwd", "Der Text \"/etc/passwd\" ist als Teil eines Dateinamens nicht zulässig!"},
+        {"C:Windows", "Der Text \"C:Windows\" ist als Teil eines Dateinamens nicht zulässig!"},
+        {"Zeile\nzwei", "Der Text \"Zeile<0A>zwei\" ist als Teil eines Dateinamens nicht zulässig!"},
+        {"Tab\tEnde\x7f", "Der Text \"Tab<09>Ende<7F>\" ist als Teil eines Dateinamens nicht zulässig!"},
+    };
+    for (const auto& [text, meldung] : boese) {
+        try {
+            U_Dallg::Namensteil(text);
+            ADD_FAILURE() << text;
+        } catch (const U_Dallg::EUnzulaessigerName& fehler) {
+            EXPECT_STREQ(fehler.what(), meldung);
+        }
+    }
+}
