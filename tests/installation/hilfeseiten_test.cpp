@@ -1,0 +1,52 @@
+// The help pages of the sample installation: each loads with the program's
+// RTF reader into readable German text under the heading of its page.
+#include "plattform/rtf.h"
+#include "plattform/textdatei.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <string>
+
+namespace {
+
+struct Seite {
+    int nummer;
+    std::string ueberschrift;  // a word of the page's first paragraph
+};
+
+// Test names show the page number.
+void PrintTo(const Seite& seite, std::ostream* os) { *os << seite.nummer; }
+
+class Hilfeseiten : public testing::TestWithParam<Seite> {};
+
+std::string Datei(int nummer) { return std::string(ROTWENDLER_HILFE) + "/Hilfe" + std::to_string(nummer) + ".RTF"; }
+
+TEST_P(Hilfeseiten, LaedtAlsDeutscherTextMitUeberschrift) {
+    const auto& seite = GetParam();
+    const auto dokument = plattform::Rtf_lesen(plattform::Datei_lesen(Datei(seite.nummer)));
+    const auto zeilen = dokument.Zeilen();
+    ASSERT_GE(zeilen.size(), 8u) << "zu wenig Text";
+
+    // The heading: bold, and naming what the page is about.
+    ASSERT_FALSE(dokument.Absaetze.front().Laeufe.empty());
+    EXPECT_TRUE(dokument.Absaetze.front().Laeufe.front().Fett);
+    EXPECT_NE(zeilen.front().find(seite.ueberschrift), std::string::npos) << zeilen.front();
+
+    // Umlauts arrive decoded, and no markup leaks into the text.
+    std::string text;
+    for (const auto& zeile : zeilen) text += zeile + "\n";
+    EXPECT_TRUE(std::regex_search(text, std::regex("ä|ö|ü|ß")));
+    EXPECT_FALSE(std::regex_search(text, std::regex(R"(\\[a-z]{2,}|[{}])"))) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, Hilfeseiten,
+                         testing::Values(Seite{1001, "Startmenü"}, Seite{1002, "Isobemaßung"},
+                                         Seite{1003, "Systemverwaltung"}, Seite{1004, "Bauteilverwaltung"},
+                                         Seite{1005, "Projektdateieditor"}, Seite{1006, "Lisproutine"},
+                                         Seite{1007, "Datendateieditor"}, Seite{1008, "Beispiele"},
+                                         Seite{1009, "Rotwendler"}, Seite{2000, "Projektdatei"}),
+                         [](const auto& fall) { return std::to_string(fall.param.nummer); });
+
+}  // namespace
