@@ -1,10 +1,12 @@
 // The page "Bauteile": editing and saving the component list of the current norm.
 #include "app/main.h"
 
+#include "app/U_Dallg.h"
 #include "plattform/betriebssystem.h"
 
+// The norm's own file, named as the selection loads it.
 void TMainform::B_Bauteilliste_SpeichernClick() {
-    SG_Bauteile.SaveToFile(Programmpfad + plattform::Pfad("System\\") + Akt_Norm + "-Bauteile.CSV");
+    SG_Bauteile.SaveToFile(Programmpfad + plattform::Pfad("System\\") + U_Dallg::Namensteil(Akt_Norm) + "-Bauteile.CSV");
 }
 
 // A copy only: the table stays the list of Akt_Norm.

@@ -38,9 +38,13 @@ bool Skriptplattform::Dateidialog_ausfuehren(plattform::TOpenDialog& dialog) {
     if (antworten.empty()) {
         aus_ << "Dialog " << dialog.Name() << ": keine Antwort\n";
     } else {
-        const std::string pfad = std::move(antworten.front());
+        std::string pfad = std::move(antworten.front());
         antworten.pop_front();
         gewaehlt = !pfad.empty();
+        // The dialog adds its default extension to a name typed without one.
+        const auto name = pfad.find_last_of("/\\");
+        if (gewaehlt && !dialog.DefaultExt.empty() && pfad.find('.', name == std::string::npos ? 0 : name) == std::string::npos)
+            pfad += "." + dialog.DefaultExt;
         if (gewaehlt) dialog.FileName = pfad;
         aus_ << "Dialog " << dialog.Name() << ": " << (gewaehlt ? pfad : "abgebrochen") << '\n';
     }

@@ -8,8 +8,13 @@
 #                            run its protocol is appended to the output
 #   #! systemordner fehlt    the system folder of the administrator probe is missing
 #   #! loesche DATEI         remove a file of the installation
-#   #! schreibe DATEI TEXT   write a file of the installation; "|" separates lines (CR LF)
-#   #! datei DATEI           after the run, append the file's lines ("<CR>" marks CR)
+#   #! schreibe DATEI TEXT   write a file of the installation in Windows-1252, as the
+#                            program writes them; "|" separates lines (CR LF)
+#   #! datei DATEI           after the run, append the file's lines, read as Windows-1252
+#                            ("<CR>" marks CR)
+#   #! bilder                every picture that start-up cannot open becomes a white
+#                            placeholder, so the script does not depend on them
+#   #! dateigroesse KIB      the program may write files of at most KIB KiB
 set -euo pipefail
 programm=$1 installation=$2 skript=$3 erwartet=$4 acad=${5:-}
 
@@ -27,7 +32,15 @@ mkdir -m 700 "$ordner/rot"
 mkdir "$ordner/system"
 export ROTWENDLER_PROGRAMMPFAD="$inst/" ROTWENDLER_ROT="$ordner/rot" ROTWENDLER_SYSTEMORDNER="$ordner/system"
 
+# A white 1x1 picture in 24-bit BMP.
+platzhalter() {
+  mkdir -p "$(dirname "$inst/$1")"
+  printf '\x42\x4d\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\x00' >"$inst/$1"
+}
+
 nummer=0
+bilder=0
+grenze=unlimited
 protokolle=()
 dateien=()
 while IFS= read -r zeile; do
@@ -46,13 +59,28 @@ while IFS= read -r zeile; do
       grep -q '^bereit' "$coproc_out" || { echo "Stand-in startet nicht:"; cat "$coproc_out"; exit 1; } ;;
     systemordner) export ROTWENDLER_SYSTEMORDNER="$ordner/fehlt" ;;
     loesche) rm -f "$inst/${w[1]}" ;;
-    schreibe) printf '%s\r\n' "${zeile#*"${w[1]}" }" | sed 's/|/\r\n/g' >"$inst/${w[1]}" ;;
+    schreibe) printf '%s\r\n' "${zeile#*"${w[1]}" }" | sed 's/|/\r\n/g' | iconv -f UTF-8 -t WINDOWS-1252 >"$inst/${w[1]}" ;;
     datei) dateien+=("${w[1]}") ;;
+    bilder) bilder=1 ;;
+    dateigroesse) grenze=${w[1]} ;;
   esac
 done <"$skript"
 
+# Start-up stops at the first picture it cannot open: start the program until
+# it finds every picture it looks for.
+if ((bilder)); then
+  for _ in $(seq 500); do
+    fehlend=$("$programm" --skript /dev/null 2>&1 |
+      sed -n "s|^Fehlerbericht: Datei \"$inst/\(.*\.[bB][mM][pP]\)\" kann nicht geöffnet werden.*|\1|p")
+    [[ -z $fehlend ]] && break
+    while IFS= read -r bild; do platzhalter "$bild"; done <<<"$fehlend"
+  done
+fi
+
 status=0
-"$programm" --skript "$skript" >"$ordner/aus" 2>&1 || status=$?
+# An ignored SIGXFSZ stays ignored in the program, so a write past the limit fails
+# with an error instead of ending it.
+(trap '' XFSZ; ulimit -f "$grenze"; exec "$programm" --skript "$skript") >"$ordner/aus" 2>&1 || status=$?
 echo "Status $status" >>"$ordner/aus"
 for protokoll in "${protokolle[@]}"; do
   echo "Protokoll $(basename "$protokoll"):" >>"$ordner/aus"
@@ -60,7 +88,7 @@ for protokoll in "${protokolle[@]}"; do
 done
 for datei in "${dateien[@]}"; do
   echo "Datei $datei:" >>"$ordner/aus"
-  sed 's/\r$/<CR>/' "$inst/$datei" >>"$ordner/aus"
+  iconv -f WINDOWS-1252 -t UTF-8 "$inst/$datei" | sed 's/\r$/<CR>/' >>"$ordner/aus"
 done
 ls "$inst" | grep -qx 'Test.bmp' && echo "Test.bmp liegt noch im Programmordner" >>"$ordner/aus"
 ls "$ordner/system" 2>/dev/null | grep -q . && echo "Im Systemordner liegt: $(ls "$ordner/system")" >>"$ordner/aus"
