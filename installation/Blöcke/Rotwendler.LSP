@@ -1,0 +1,75 @@
+;; Rotwendler.LSP: drawing helpers shared by the project templates.
+;; A template's routine loads this file from the block folder (keyword VB),
+;; calls rw:start with the insertion point, the rotation and the line
+;; settings of the page "Starten", and then draws in component coordinates:
+;; x along the component's axis from the insertion point, y across it.
+;; rw:ende puts the drawing settings back as they were.
+
+;; Layers: the component's contour on the group's layer, centre lines and
+;; hidden lines on layers of their own, each with its line type and weight.
+(defun rw:start (p w gruppe dm du sm su)
+  (setq rw:p0 p)
+  (setq rw:w (* pi (/ w 180.0)))
+  (setq rw:gruppe gruppe)
+  (setq rw:dm dm rw:du du rw:sm sm rw:su su)
+  (setq rw:alt (list (getvar "CLAYER") (getvar "CELTYPE") (getvar "CELWEIGHT") (getvar "OSMODE")))
+  (setvar "OSMODE" 0)
+  (rw:linientyp sm)
+  (rw:linientyp su)
+  (rw:stil "KONTUR"))
+
+;; Loads a line type once; AutoCAD asks again for one already loaded.
+(defun rw:linientyp (name)
+  (if (null (tblsearch "LTYPE" name))
+    (command "_-LINETYPE" "_L" name "acadiso.lin" "")))
+
+;; Line weight text of the page ("0.25") as AutoCAD's hundredths of a millimetre.
+(defun rw:gewicht (text) (fix (+ 0.5 (* 100 (atof text)))))
+
+(defun rw:stil (art)
+  (cond
+    ((= art "MITTE")
+     (command "_LAYER" "_M" "MITTELLINIEN" "")
+     (setvar "CELTYPE" rw:sm)
+     (setvar "CELWEIGHT" (rw:gewicht rw:dm)))
+    ((= art "VERDECKT")
+     (command "_LAYER" "_M" "VERDECKT" "")
+     (setvar "CELTYPE" rw:su)
+     (setvar "CELWEIGHT" (rw:gewicht rw:du)))
+    (T
+     (command "_LAYER" "_M" rw:gruppe "")
+     (setvar "CELTYPE" "CONTINUOUS")
+     (setvar "CELWEIGHT" 50))))
+
+(defun rw:ende ()
+  (command "_LAYER" "_S" (nth 0 rw:alt) "")
+  (setvar "CELTYPE" (nth 1 rw:alt))
+  (setvar "CELWEIGHT" (nth 2 rw:alt))
+  (setvar "OSMODE" (nth 3 rw:alt))
+  (princ))
+
+;; The drawing point of component coordinates x, y.
+(defun rw:pt (x y) (polar (polar rw:p0 rw:w x) (+ rw:w (/ pi 2)) y))
+
+(defun rw:linie (x1 y1 x2 y2) (command "_LINE" (rw:pt x1 y1) (rw:pt x2 y2) ""))
+
+(defun rw:rechteck (x1 y1 x2 y2)
+  (command "_LINE" (rw:pt x1 y1) (rw:pt x2 y1) (rw:pt x2 y2) (rw:pt x1 y2) (rw:pt x1 y1) ""))
+
+(defun rw:kreis (x y r) (command "_CIRCLE" (rw:pt x y) r))
+
+;; Arc through three points: start, a point on the arc, end.
+(defun rw:bogen (x1 y1 x2 y2 x3 y3) (command "_ARC" (rw:pt x1 y1) (rw:pt x2 y2) (rw:pt x3 y3)))
+
+;; Centre cross of half length r.
+(defun rw:kreuz (x y r)
+  (rw:linie (- x r) y (+ x r) y)
+  (rw:linie x (- y r) x (+ y r)))
+
+;; n bolt holes of diameter d on a circle of diameter k, set between the axes.
+(defun rw:lochkreis (k d n / i a)
+  (setq i 0)
+  (repeat n
+    (setq a (* 2 pi (/ (+ i 0.5) n)))
+    (rw:kreis (* (/ k 2.0) (cos a)) (* (/ k 2.0) (sin a)) (/ d 2.0))
+    (setq i (1+ i))))

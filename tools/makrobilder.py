@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""Generates the pictures of the sample installation from its project templates.
+
+For every component, line mode, view and rotation the catalogue offers, the
+real program selects the component on a private copy of the installation and
+presses the picture button; a stand-in CAD of its own evaluates the routine and
+writes the drawing as DXF, which is drawn into a 68 x 68 bitmap
+("Makrobilder/<Bild>-<Strich>-<Ansicht>-<Drehung>.bmp"). The group buttons'
+pictures ("Auswahlschalterbilder/<Gruppe>.Bmp" and "<Gruppe>2.Bmp") show the
+group's first component; "Drehung.bmp" and "Leer.Bmp" are drawn here.
+
+    /usr/bin/python3 tools/makrobilder.py --programm build/Rotwendler/rotwendler --acad build/standin/acad.exe
+
+Needs Python's ezdxf (Debian: python3-ezdxf). Stops at the first template whose
+run does not draw cleanly, naming it and what went wrong."""
+
+import argparse
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import dxfbild  # noqa: E402
+import katalog  # noqa: E402
+from rasterbild import Rasterbild  # noqa: E402
+from rwlauf import Arbeitsordner, Standin, fehlerzeilen  # noqa: E402
+
+GROESSE = 68
+KNOPFGRAU = (212, 208, 200)
+# The sizes shown on the pictures; the tee and the reducer need a pair their tables hold.
+BEISPIEL = {"dn1": "100", "dn2": "50", "pn": "16", "traeger": "200"}
+GESETZT = dxfbild.Stil(grund=(255, 236, 150), farben={"kontur": (0, 0, 0), "mitte": (200, 0, 0), "verdeckt": (40, 70, 210)},
+                       muster=dxfbild.BUTTON.muster)
+FREI = dxfbild.Stil(grund=KNOPFGRAU, farben={"kontur": (70, 70, 70), "mitte": (150, 90, 90), "verdeckt": (100, 110, 150)},
+                    muster=dxfbild.BUTTON.muster)
+
+
+class Bildfehler(Exception):
+    pass
+
+
+def platzhalter(arbeit, kat):
+    """The program loads every picture it shows; before the first generation
+    they do not exist yet, so the work copy gets blank ones where missing."""
+    leer = Rasterbild(GROESSE, GROESSE, KNOPFGRAU).bmp()
+    namen = [os.path.join("Makrobilder", n) for n in ("Leer.Bmp", "Drehung.bmp")]
+    for gruppe in katalog.GRUPPENKNOPF:
+        namen += [os.path.join("Auswahlschalterbilder", gruppe + e) for e in (".Bmp", "2.Bmp")]
+    for norm in kat.normen():
+        for teil in kat.bauteile(norm):
+            for strich in teil.strichmodi():
+                for ansicht in teil.ansichtsliste():
+                    namen += [os.path.join("Makrobilder", teil.bilddatei(strich, ansicht, d)) for d in katalog.DREHUNGEN]
+    for name in namen:
+        pfad = os.path.join(arbeit.inst, name)
+        if not os.path.exists(pfad):
+            with open(pfad, "wb") as datei:
+                datei.write(leer)
+
+
+def zeichnen_lassen(arbeit, acad, teil, strich, ansicht, drehung, dn_liste):
+    """Runs the template for one button; returns the strokes the stand-in drew."""
+    zeichnung = os.path.join(arbeit.ordner, "zeichnung.dxf")
+    if os.path.exists(zeichnung):
+        os.remove(zeichnung)
+    zeilen = ["Timer1Timer"] + katalog.auswahl_zeilen(
+        teil, BEISPIEL["dn1"], BEISPIEL["dn2"] if teil.dn2 else None, BEISPIEL["pn"] if teil.pn else None,
+        katalog.einstrich_fuer(teil, strich, dn_liste), BEISPIEL["traeger"] if teil.stahlbau else None)
+    zeilen += ["zeige Akt_Drehung", f"SpeedButton{katalog.knopfnummer(ansicht, drehung)}Click"]
+    with Standin(acad, arbeit, zeichnung) as cad:
+        status, ausgabe = arbeit.skript(zeilen)
+        cad_ausgabe = cad.beenden()
+    name = f"{teil.projektdatei(strich, ansicht)} (Drehung {drehung})"
+    nach_druck = ausgabe.split("Akt_Drehung = yy\n", 1)
+    if status != 0 or len(nach_druck) != 2 or nach_druck[1].strip() != "Minimiert":
+        raise Bildfehler(f"{name}: das Programm hat nicht gezeichnet:\n{ausgabe}")
+    if fehlerzeilen(cad_ausgabe):
+        raise Bildfehler(f"{name}: Fehler in der Ersatz-CAD:\n" + "\n".join(fehlerzeilen(cad_ausgabe)))
+    striche = dxfbild.zeichnung_lesen(zeichnung)
+    if not striche:
+        raise Bildfehler(f"{name}: die Zeichnung ist leer")
+    return striche
+
+
+def drehung_bild():
+    """The user-angle button: an angle between two rays with a turning arrow."""
+    bild = Rasterbild(GROESSE, GROESSE, (255, 255, 255))
+    mx, my, r = 20, 50, 34
+    bild.zug([(mx, my), (mx + 42, my)], (0, 0, 0), 2)
+    winkel = math.radians(55)
+    bild.zug([(mx, my), (mx + 42 * math.cos(winkel), my - 42 * math.sin(winkel))], (0, 0, 0), 2)
+    bogen = [(mx + r * math.cos(math.radians(a)), my - r * math.sin(math.radians(a))) for a in range(0, 50, 2)]
+    bild.zug(bogen, (200, 0, 0), 2)
+    spitze = (mx + r * math.cos(winkel), my - r * math.sin(winkel))
+    for seite in (-1, 1):
+        richtung = winkel + math.pi / 2 + math.pi + seite * 0.45
+        bild.zug([spitze, (spitze[0] - 7 * math.cos(richtung + math.pi), spitze[1] + 7 * math.sin(richtung + math.pi))],
+                 (200, 0, 0), 2)
+    return bild
+
+
+def schreiben(pfad, bild):
+    with open(pfad, "wb") as datei:
+        datei.write(bild.bmp())
+
+
+def main():
+    hier = os.path.dirname(os.path.abspath(__file__))
+    args = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    args.add_argument("--programm", required=True, help="the rotwendler executable")
+    args.add_argument("--acad", required=True, help="the stand-in CAD acad.exe")
+    args.add_argument("--installation", default=os.path.join(hier, "..", "installation"))
+    args = args.parse_args()
+    installation = os.path.abspath(args.installation)
+    kat = katalog.Katalog(installation)
+    bilder = os.path.join(installation, "Makrobilder")
+    geschrieben = set()
+    gruppenbild = {}
+    with Arbeitsordner(installation, os.path.abspath(args.programm)) as arbeit:
+        platzhalter(arbeit, kat)
+        for norm in kat.normen():
+            dn_liste = kat.dn(norm)
+            for teil in kat.bauteile(norm):
+                for strich in teil.strichmodi():
+                    for ansicht in teil.ansichtsliste():
+                        for drehung in katalog.DREHUNGEN:
+                            datei = teil.bilddatei(strich, ansicht, drehung)
+                            if datei in geschrieben:
+                                continue
+                            striche = zeichnen_lassen(arbeit, os.path.abspath(args.acad), teil, strich, ansicht, drehung, dn_liste)
+                            schreiben(os.path.join(bilder, datei), dxfbild.zeichnen(striche, dxfbild.BUTTON, GROESSE))
+                            geschrieben.add(datei)
+                            print(datei, flush=True)
+                            if ansicht == 1 and drehung == "0":
+                                gruppenbild.setdefault(teil.gruppe, striche)
+    schreiben(os.path.join(bilder, "Drehung.bmp"), drehung_bild())
+    schreiben(os.path.join(bilder, "Leer.Bmp"), Rasterbild(GROESSE, GROESSE, KNOPFGRAU))
+    geschrieben |= {"Drehung.bmp", "Leer.Bmp"}
+    for alt in os.listdir(bilder):
+        if alt not in geschrieben:
+            os.remove(os.path.join(bilder, alt))
+    for gruppe, striche in gruppenbild.items():
+        gesetzt = dxfbild.zeichnen(striche, GESETZT, GROESSE, rand=7)
+        gesetzt.rahmen((0, 70, 140), 2)
+        ordner = os.path.join(installation, "Auswahlschalterbilder")
+        schreiben(os.path.join(ordner, gruppe + ".Bmp"), gesetzt)
+        schreiben(os.path.join(ordner, gruppe + "2.Bmp"), dxfbild.zeichnen(striche, FREI, GROESSE, rand=7))
+    print(f"{len(geschrieben)} Variantenbilder und {2 * len(gruppenbild)} Gruppenbilder geschrieben")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Bildfehler as fehler:
+        sys.exit(f"makrobilder: {fehler}")

@@ -1,0 +1,95 @@
+"""Runs the program headless on a private copy of an installation, beside a
+stand-in CAD of its own, as a user would: a script selects and presses, the
+stand-in evaluates what the program sends and writes its drawing as DXF.
+
+Everything lives in one temporary folder: the installation copy, the private
+registration folder of the stand-in and the system folder of the start-up
+check, so that runs never meet other stand-ins or the source tree."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class Arbeitsordner:
+    def __init__(self, installation, programm):
+        self.ordner = tempfile.mkdtemp(prefix="rotwendler-")
+        self.inst = os.path.join(self.ordner, "inst")
+        shutil.copytree(installation, self.inst)
+        # The build's copy holds the executable too; the program is run from where it was built.
+        stoerend = os.path.join(self.inst, os.path.basename(programm))
+        if os.path.exists(stoerend):
+            os.remove(stoerend)
+        self.rot = os.path.join(self.ordner, "rot")
+        os.mkdir(self.rot, 0o700)
+        self.system = os.path.join(self.ordner, "system")
+        os.mkdir(self.system)
+        self.programm = programm
+
+    def umgebung(self):
+        env = dict(os.environ)
+        env.update(ROTWENDLER_PROGRAMMPFAD=self.inst + os.sep, ROTWENDLER_ROT=self.rot,
+                   ROTWENDLER_SYSTEMORDNER=self.system)
+        return env
+
+    def skript(self, zeilen):
+        """Runs the script lines; returns the exit status and what the program printed."""
+        lauf = subprocess.run([self.programm, "--skript", "-"], input="\n".join(zeilen) + "\n",
+                              capture_output=True, text=True, env=self.umgebung(), cwd=self.ordner)
+        return lauf.returncode, lauf.stdout + lauf.stderr
+
+    def aufraeumen(self):
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.aufraeumen()
+
+
+class Standin:
+    """One stand-in CAD registered in the work folder; its drawing goes to `zeichnung`."""
+
+    def __init__(self, acad, arbeit, zeichnung, version="24"):
+        self.ausgabe_pfad = zeichnung + ".aus"
+        self.protokoll = zeichnung + ".protokoll"
+        with open(self.ausgabe_pfad, "w"):
+            pass
+        self.prozess = subprocess.Popen(
+            [acad, "--version", version, "--zeichnung", zeichnung, "--protokoll", self.protokoll],
+            stdout=open(self.ausgabe_pfad, "w"), stderr=subprocess.STDOUT, env=arbeit.umgebung(), cwd=arbeit.ordner)
+        frist = time.monotonic() + 10
+        while "bereit" not in self.ausgabe():
+            if self.prozess.poll() is not None or time.monotonic() > frist:
+                self.beenden()
+                raise RuntimeError("Die Ersatz-CAD startet nicht:\n" + self.ausgabe())
+            time.sleep(0.02)
+
+    def ausgabe(self):
+        with open(self.ausgabe_pfad, encoding="utf-8", errors="replace") as datei:
+            return datei.read()
+
+    def beenden(self):
+        if self.prozess.poll() is None:
+            self.prozess.send_signal(signal.SIGTERM)
+            try:
+                self.prozess.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.prozess.kill()
+                self.prozess.wait()
+        return self.ausgabe()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.beenden()
+
+
+def fehlerzeilen(ausgabe):
+    """Lines in which the stand-in reports a LISP error."""
+    return [z for z in ausgabe.splitlines() if z.startswith("; Fehler")]
