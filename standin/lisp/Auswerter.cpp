@@ -1,0 +1,137 @@
+#include "lisp/Auswerter.h"
+
+#include "lisp/Drucken.h"
+#include "lisp/Eingebaut.h"
+#include "lisp/Leser.h"
+
+#include <algorithm>
+#include <numbers>
+#include <sys/resource.h>
+
+namespace standin::lisp {
+
+volatile std::sig_atomic_t Auswerter::unterbrechen = 0;
+
+namespace {
+
+// Stack the evaluator may use below its outermost call: half the soft limit,
+// at most 4 MB, so that the rest of the program keeps room.
+std::uintptr_t erlaubter_stapel() {
+    rlimit grenze{};
+    std::uintptr_t bytes = 8u << 20;
+    if (::getrlimit(RLIMIT_STACK, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY)
+        bytes = std::min<std::uintptr_t>(bytes, grenze.rlim_cur);
+    return bytes / 2;
+}
+
+std::uintptr_t stapelstand() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
+
+}  // namespace
+
+// Counts nested calls; checks the stack and the stop request on every call.
+class Auswerter::Tiefenwache {
+public:
+    explicit Tiefenwache(Auswerter& a) : a_(a) {
+        if (a_.tiefe_++ == 0) a_.stapelbasis_ = stapelstand();
+        if (unterbrechen) {
+            --a_.tiefe_;
+            throw Unterbrochen();
+        }
+        if (a_.stapelbasis_ - stapelstand() > a_.stapelgrenze_) {
+            --a_.tiefe_;
+            throw Lispfehler("Interne Stapelgrenze erreicht (simuliert)");
+        }
+    }
+    ~Tiefenwache() { --a_.tiefe_; }
+    Tiefenwache(const Tiefenwache&) = delete;
+    Tiefenwache& operator=(const Tiefenwache&) = delete;
+
+private:
+    Auswerter& a_;
+};
+
+Auswerter::Auswerter(std::ostream& aus, zeichnung::Zeichnung& zeichnung, zeichnung::Befehlszeile& befehlszeile, zeichnung::Punkt punkt)
+    : aus_(aus), zeichnung_(zeichnung), befehlszeile_(befehlszeile), punkt_(punkt), stapelgrenze_(erlaubter_stapel()) {
+    for (auto tabelle : {Sonderformen(), Eingebaute_Zahlen(), Eingebaute_Listen(), Eingebaute_Texte(), Eingebaute_Dateien(), Eingebaute_Cad()})
+        for (const Eingebaut& eingebaut : tabelle)
+            symbole_.Symbol_holen(eingebaut.name)->wert = std::make_shared<const Knoten>(Knoten{&eingebaut});
+    Symbol* t = symbole_.Symbol_holen("T");
+    t_ = t->selbst;
+    t->wert = t_;
+    symbole_.Symbol_holen("PI")->wert = Reell(std::numbers::pi);
+    symbole_.Symbol_holen("PAUSE")->wert = Text("\\");
+}
+
+Wert Auswerter::Auswerten(const Wert& ausdruck) {
+    if (!ausdruck) return nullptr;
+    if (const auto* symbol = Als<Symbol*>(ausdruck)) return (*symbol)->wert;
+    if (Als<Zelle>(ausdruck)) return aufrufen(ausdruck);
+    return ausdruck;
+}
+
+Wert Auswerter::Folge_auswerten(const Wert& ausdruecke) {
+    Wert ergebnis;
+    for (Wert rest = ausdruecke; rest; rest = Cdr(rest)) {
+        if (!Als<Zelle>(rest)) Typfehler("listp", rest);
+        ergebnis = Auswerten(Car(rest));
+    }
+    return ergebnis;
+}
+
+Wert Auswerter::aufrufen(const Wert& form) {
+    Tiefenwache wache(*this);
+    const Wert& kopf = Car(form);
+    const auto* name = Als<Symbol*>(kopf);
+    const Wert funktion = name ? (*name)->wert : Als<Zelle>(kopf) ? Auswerten(kopf) : nullptr;
+    const auto* eingebaut = Als<const Eingebaut*>(funktion);
+    if (!eingebaut && !Als<Benutzerfunktion>(funktion))
+        throw Lispfehler("Keine Funktionsdefinition: " + (name ? (*name)->name : Als_text(kopf, true)));
+    if (eingebaut && (*eingebaut)->sonderform) return (*eingebaut)->sonderform(*this, Cdr(form));
+    std::vector<Wert> argumente;
+    for (Wert rest = Cdr(form); rest; rest = Cdr(rest)) {
+        if (!Als<Zelle>(rest)) Typfehler("listp", rest);
+        argumente.push_back(Auswerten(Car(rest)));
+    }
+    return Anwenden(funktion, argumente);
+}
+
+Wert Auswerter::Anwenden(const Wert& funktion, Argumente argumente) {
+    if (const auto* benutzer = Als<Benutzerfunktion>(funktion)) return benutzerfunktion_anwenden(*benutzer, argumente);
+    const auto* eingebaut = Als<const Eingebaut*>(funktion);
+    if (!eingebaut || (*eingebaut)->sonderform) throw Lispfehler("Fehlerhafte Funktion: " + Als_text(funktion, true));
+    const int anzahl = static_cast<int>(argumente.size());
+    if (anzahl < (*eingebaut)->min_argumente) throw Lispfehler("Zu wenig Argumente");
+    if ((*eingebaut)->max_argumente >= 0 && anzahl > (*eingebaut)->max_argumente) throw Lispfehler("Zu viele Argumente");
+    return (*eingebaut)->funktion(*this, argumente);
+}
+
+Wert Auswerter::benutzerfunktion_anwenden(const Benutzerfunktion& funktion, Argumente argumente) {
+    if (argumente.size() < funktion.parameter.size()) throw Lispfehler("Zu wenig Argumente");
+    if (argumente.size() > funktion.parameter.size()) throw Lispfehler("Zu viele Argumente");
+    Tiefenwache wache(*this);
+    // Dynamic binding: the old values come back however the body ends.
+    struct Bindungen {
+        std::vector<std::pair<Symbol*, Wert>> alt;
+        ~Bindungen() {
+            for (auto it = alt.rbegin(); it != alt.rend(); ++it) it->first->wert = std::move(it->second);
+        }
+    } bindungen;
+    for (std::size_t i = 0; i < funktion.parameter.size(); ++i) {
+        bindungen.alt.emplace_back(funktion.parameter[i], funktion.parameter[i]->wert);
+        funktion.parameter[i]->wert = argumente[i];
+    }
+    for (Symbol* lokal : funktion.lokale) {
+        bindungen.alt.emplace_back(lokal, lokal->wert);
+        lokal->wert = nullptr;
+    }
+    return Folge_auswerten(funktion.rumpf);
+}
+
+Wert Auswerter::Text_auswerten(std::string_view text) {
+    Leser leser(text, symbole_);
+    Wert ergebnis;
+    while (auto ausdruck = leser.Naechster()) ergebnis = Auswerten(*ausdruck);
+    return ergebnis;
+}
+
+}  // namespace standin::lisp

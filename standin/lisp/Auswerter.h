@@ -1,0 +1,57 @@
+// The AutoLISP evaluator: symbols evaluate to their value, lists call the
+// function their first element names, everything else stands for itself.
+// Function calls bind parameters and locals dynamically and restore the
+// previous values on every way out. Deep recursion ends with an error before
+// the stack runs out.
+#pragma once
+
+#include "lisp/Wert.h"
+#include "zeichnung/Befehlszeile.h"
+
+#include <csignal>
+#include <cstdint>
+#include <ostream>
+
+namespace standin::lisp {
+
+class Auswerter {
+public:
+    // `punkt` is what getpoint answers.
+    Auswerter(std::ostream& aus, zeichnung::Zeichnung& zeichnung, zeichnung::Befehlszeile& befehlszeile, zeichnung::Punkt punkt);
+
+    Symboltabelle& Symbole() { return symbole_; }
+    std::ostream& Ausgabe() { return aus_; }
+    zeichnung::Zeichnung& Zeichnung() { return zeichnung_; }
+    zeichnung::Befehlszeile& Befehlszeile() { return befehlszeile_; }
+    zeichnung::Punkt Getpoint_punkt() const { return punkt_; }
+    const Wert& T() const { return t_; }
+    Wert Wahrheit(bool wahr) const { return wahr ? t_ : nullptr; }
+
+    Wert Auswerten(const Wert& ausdruck);
+    // Evaluates the expressions of a list in turn; the value of the last.
+    Wert Folge_auswerten(const Wert& ausdruecke);
+    Wert Anwenden(const Wert& funktion, Argumente argumente);
+    // Reads and evaluates every expression of a text (load); the last value.
+    Wert Text_auswerten(std::string_view text);
+
+    // Set from a signal handler: evaluation stops with Unterbrochen.
+    static volatile std::sig_atomic_t unterbrechen;
+
+private:
+    Wert aufrufen(const Wert& form);
+    Wert benutzerfunktion_anwenden(const Benutzerfunktion& funktion, Argumente argumente);
+
+    class Tiefenwache;
+
+    std::ostream& aus_;
+    zeichnung::Zeichnung& zeichnung_;
+    zeichnung::Befehlszeile& befehlszeile_;
+    zeichnung::Punkt punkt_;
+    Symboltabelle symbole_;
+    Wert t_;
+    int tiefe_ = 0;
+    std::uintptr_t stapelbasis_ = 0;
+    std::uintptr_t stapelgrenze_ = 0;
+};
+
+}  // namespace standin::lisp

@@ -1,0 +1,55 @@
+#include "lisp/Eingebaut.h"
+
+#include "lisp/Drucken.h"
+
+namespace standin::lisp {
+
+void Typfehler(const char* praedikat, const Wert& wert) {
+    throw Lispfehler(std::string("Fehlerhafter Argumenttyp: ") + praedikat + ": " + Als_text(wert, true));
+}
+
+bool Ist_zahl(const Wert& wert) { return Als<std::int32_t>(wert) || Als<double>(wert); }
+
+double Zahl(const Wert& wert) {
+    if (const auto* ganz = Als<std::int32_t>(wert)) return *ganz;
+    if (const auto* reell = Als<double>(wert)) return *reell;
+    Typfehler("numberp", wert);
+}
+
+std::int32_t Ganz(const Wert& wert) {
+    if (const auto* ganz = Als<std::int32_t>(wert)) return *ganz;
+    Typfehler("fixnump", wert);
+}
+
+const std::string& Zeichenfolge(const Wert& wert) {
+    if (const auto* text = Als<std::string>(wert)) return *text;
+    Typfehler("stringp", wert);
+}
+
+Symbol* Symbol_von(const Wert& wert) {
+    if (const auto* symbol = Als<Symbol*>(wert)) return *symbol;
+    Typfehler("symbolp", wert);
+}
+
+std::optional<zeichnung::Punkt> Als_punkt(const Wert& wert) {
+    double werte[3] = {0, 0, 0};
+    int anzahl = 0;
+    for (Wert rest = wert; rest; rest = Cdr(rest)) {
+        if (!Als<Zelle>(rest) || anzahl == 3 || !Ist_zahl(Car(rest))) return std::nullopt;
+        werte[anzahl++] = Zahl(Car(rest));
+    }
+    if (anzahl < 2) return std::nullopt;
+    return zeichnung::Punkt{werte[0], werte[1], werte[2]};
+}
+
+zeichnung::Punkt Punkt_von(const Wert& wert) {
+    if (const auto punkt = Als_punkt(wert)) return *punkt;
+    Typfehler("2D/3D-Punkt", wert);
+}
+
+Wert Punkt_wert(zeichnung::Punkt punkt, bool mit_z) {
+    if (mit_z) return Liste({Reell(punkt.x), Reell(punkt.y), Reell(punkt.z)});
+    return Liste({Reell(punkt.x), Reell(punkt.y)});
+}
+
+}  // namespace standin::lisp

@@ -1,0 +1,35 @@
+// The built-in functions, one table per area; the evaluator registers them
+// all. Helpers here check argument types with AutoLISP's error texts.
+#pragma once
+
+#include "lisp/Auswerter.h"
+#include "lisp/Lispfehler.h"
+
+#include <span>
+
+namespace standin::lisp {
+
+std::span<const Eingebaut> Sonderformen();        // Sonderformen.cpp
+std::span<const Eingebaut> Eingebaute_Zahlen();   // Eingebaut_Zahlen.cpp
+std::span<const Eingebaut> Eingebaute_Listen();   // Eingebaut_Listen.cpp
+std::span<const Eingebaut> Eingebaute_Texte();    // Eingebaut_Texte.cpp
+std::span<const Eingebaut> Eingebaute_Dateien();  // Eingebaut_Dateien.cpp
+std::span<const Eingebaut> Eingebaute_Cad();      // Eingebaut_Cad.cpp
+
+// No text grows beyond this; longer ones are an error, not an exhausted memory.
+inline constexpr std::size_t Hoechste_textlaenge = 64u << 20;
+
+// "Fehlerhafter Argumenttyp: numberp: "a"" and the like.
+[[noreturn]] void Typfehler(const char* praedikat, const Wert& wert);
+
+bool Ist_zahl(const Wert& wert);
+double Zahl(const Wert& wert);                       // numberp
+std::int32_t Ganz(const Wert& wert);                 // fixnump
+const std::string& Zeichenfolge(const Wert& wert);   // stringp
+Symbol* Symbol_von(const Wert& wert);                // symbolp
+// A list of two or three numbers; z is 0 for two.
+zeichnung::Punkt Punkt_von(const Wert& wert);
+std::optional<zeichnung::Punkt> Als_punkt(const Wert& wert);
+Wert Punkt_wert(zeichnung::Punkt punkt, bool mit_z);
+
+}  // namespace standin::lisp

@@ -1,0 +1,120 @@
+// The functions that reach the drawing: geometry on points, system
+// variables, getpoint, command and tblsearch.
+#include "lisp/Drucken.h"
+#include "lisp/Eingebaut.h"
+
+#include "plattform/zeichen.h"
+
+#include <cmath>
+
+namespace standin::lisp {
+
+namespace {
+
+using zeichnung::Punkt;
+
+bool ist_3d(const Wert& punkt) { return Cdr(Cdr(punkt)) != nullptr; }
+
+Wert polar(Auswerter&, Argumente a) {
+    const Punkt p = Punkt_von(a[0]);
+    return Punkt_wert(zeichnung::Polar(p, Zahl(a[1]), Zahl(a[2])), ist_3d(a[0]));
+}
+
+Wert angle(Auswerter&, Argumente a) { return Reell(zeichnung::Richtung(Punkt_von(a[0]), Punkt_von(a[1]))); }
+
+Wert distance(Auswerter&, Argumente a) {
+    const Punkt p = Punkt_von(a[0]), q = Punkt_von(a[1]);
+    return Reell(ist_3d(a[0]) && ist_3d(a[1]) ? zeichnung::Abstand(p, q) : zeichnung::Abstand_2d(p, q));
+}
+
+Wert variablenwert(const zeichnung::Variablenwert& wert) {
+    return std::visit(
+        [](const auto& inhalt) -> Wert {
+            using T = std::decay_t<decltype(inhalt)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) return Ganzzahl(inhalt);
+            else if constexpr (std::is_same_v<T, double>) return Reell(inhalt);
+            else if constexpr (std::is_same_v<T, std::string>) return Text(inhalt);
+            else return Punkt_wert(inhalt, true);
+        },
+        wert);
+}
+
+Wert getvar(Auswerter& a, Argumente args) {
+    const zeichnung::Variablenwert* wert = a.Zeichnung().Variablen().Lesen(Zeichenfolge(args[0]));
+    return wert ? variablenwert(*wert) : nullptr;
+}
+
+Wert setvar(Auswerter& a, Argumente args) {
+    const std::string& name = Zeichenfolge(args[0]);
+    std::optional<zeichnung::Variablenwert> neu;
+    if (const auto* ganz = Als<std::int32_t>(args[1]))
+        neu = *ganz;
+    else if (const auto* reell = Als<double>(args[1]))
+        neu = *reell;
+    else if (const auto* text = Als<std::string>(args[1]))
+        neu = *text;
+    else if (const auto punkt = Als_punkt(args[1]))
+        neu = *punkt;
+    if (!neu || !a.Zeichnung().Variable_setzen(name, *neu))
+        throw Lispfehler("Einstellung der AutoCAD-Variablen abgelehnt: " + Als_text(args[0], true) + " " + Als_text(args[1], true));
+    return args[1];
+}
+
+Wert getpoint(Auswerter& a, Argumente) { return Punkt_wert(a.Getpoint_punkt(), true); }
+
+Wert command(Auswerter& a, Argumente args) {
+    zeichnung::Befehlszeile& zeile = a.Befehlszeile();
+    if (args.empty()) {
+        zeile.Abbrechen();
+        return nullptr;
+    }
+    // All arguments are checked before the first reaches the command line.
+    std::vector<zeichnung::Eingabe> eingaben;
+    for (const Wert& argument : args) {
+        if (!argument) continue;
+        if (const auto* text = Als<std::string>(argument))
+            eingaben.emplace_back(*text);
+        else if (Ist_zahl(argument))
+            eingaben.emplace_back(Zahl(argument));
+        else if (const auto punkt = Als_punkt(argument))
+            eingaben.emplace_back(*punkt);
+        else
+            Typfehler("Befehlsargument", argument);
+    }
+    for (const auto& eingabe : eingaben)
+        if (!zeile.Eingeben(eingabe)) break;
+    return nullptr;
+}
+
+// (tblsearch "LAYER" name): the entry as an association list, or nil.
+Wert tblsearch(Auswerter& a, Argumente args) {
+    const std::string tabelle = plattform::Grossbuchstaben_system(Zeichenfolge(args[0]));
+    const std::string& name = Zeichenfolge(args[1]);
+    zeichnung::Zeichnung& z = a.Zeichnung();
+    const auto eintrag = [](const char* art, const std::string& eigener_name, std::vector<Wert> weitere) {
+        std::vector<Wert> liste{Paar(Ganzzahl(0), Text(art)), Paar(Ganzzahl(2), Text(eigener_name)), Paar(Ganzzahl(70), Ganzzahl(0))};
+        for (Wert& w : weitere) liste.push_back(std::move(w));
+        return Liste(liste);
+    };
+    if (tabelle == "LAYER") {
+        if (const zeichnung::Layer* layer = z.Layer_finden(name))
+            return eintrag("LAYER", layer->name, {Paar(Ganzzahl(62), Ganzzahl(layer->farbe)), Paar(Ganzzahl(6), Text(layer->linientyp))});
+    } else if (tabelle == "LTYPE") {
+        if (const zeichnung::Linientyp* typ = z.Linientyp_finden(name)) return eintrag("LTYPE", typ->name, {Paar(Ganzzahl(3), Text(typ->beschreibung))});
+    } else if (tabelle == "BLOCK") {
+        if (const zeichnung::Block* block = z.Block_finden(name)) return eintrag("BLOCK", block->name, {Paar(Ganzzahl(10), Punkt_wert(block->basis, true))});
+    }
+    return nullptr;
+}
+
+constexpr Eingebaut tabelle[] = {
+    {"POLAR", polar, nullptr, 3, 3},       {"ANGLE", angle, nullptr, 2, 2},         {"DISTANCE", distance, nullptr, 2, 2},
+    {"GETVAR", getvar, nullptr, 1, 1},     {"SETVAR", setvar, nullptr, 2, 2},       {"GETPOINT", getpoint, nullptr, 0, 2},
+    {"COMMAND", command, nullptr, 0, -1},  {"TBLSEARCH", tblsearch, nullptr, 2, 3},
+};
+
+}  // namespace
+
+std::span<const Eingebaut> Eingebaute_Cad() { return tabelle; }
+
+}  // namespace standin::lisp

@@ -1,0 +1,99 @@
+// acad.exe: the stand-in CAD. Registers under its ProgID, says
+// "bereit <ProgID>" and serves the automation client until SIGTERM or SIGINT.
+#include "lisp/Auswerter.h"
+#include "server/Anwendung.h"
+#include "server/Registrierung.h"
+#include "server/Server.h"
+#include "zeichnung/Befehlszeile.h"
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+int stopp_schreiben = -1;
+
+void anhalten(int) {
+    standin::lisp::Auswerter::unterbrechen = 1;
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(stopp_schreiben, &byte, 1);
+}
+
+constexpr const char* Aufruf =
+    "Aufruf: acad.exe [--version N] [--ohne-zeichnung] [--zeichnung DATEI.dxf] [--protokoll DATEI] [--punkt X,Y]\n";
+
+// Nullopt (after a message) when the command line is wrong.
+std::optional<standin::server::Optionen> optionen_lesen(int argc, char** argv) {
+    standin::server::Optionen optionen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const bool mit_wert = option == "--version" || option == "--zeichnung" || option == "--protokoll" || option == "--punkt";
+        if (mit_wert && i + 1 >= argc) {
+            std::cerr << "acad.exe: " << option << " verlangt einen Wert\n" << Aufruf;
+            return std::nullopt;
+        }
+        if (option == "--ohne-zeichnung") {
+            optionen.ohne_zeichnung = true;
+        } else if (option == "--version") {
+            const std::string_view wert = argv[++i];
+            const auto zahl = standin::zeichnung::Zahl_lesen(wert);
+            if (!zahl || *zahl < 1 || *zahl > 999 || *zahl != static_cast<int>(*zahl) || wert.find_first_not_of("0123456789") != std::string_view::npos) {
+                std::cerr << "acad.exe: ungültige Versionsnummer: " << wert << '\n';
+                return std::nullopt;
+            }
+            optionen.version = static_cast<int>(*zahl);
+        } else if (option == "--zeichnung") {
+            optionen.zeichnungsdatei = argv[++i];
+        } else if (option == "--protokoll") {
+            optionen.protokolldatei = argv[++i];
+        } else if (option == "--punkt") {
+            const auto punkt = standin::zeichnung::Koordinaten_lesen(argv[++i], {});
+            if (!punkt) {
+                std::cerr << "acad.exe: ungültiger Punkt: " << argv[i] << " (erwartet X,Y)\n";
+                return std::nullopt;
+            }
+            optionen.punkt = *punkt;
+        } else {
+            std::cerr << "acad.exe: unbekannte Option: " << option << '\n' << Aufruf;
+            return std::nullopt;
+        }
+    }
+    return optionen;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto optionen = optionen_lesen(argc, argv);
+    if (!optionen) return 2;
+    // The program's process test looks for this name.
+    ::prctl(PR_SET_NAME, "acad.exe", 0, 0, 0);
+
+    int stopp[2];
+    if (::pipe2(stopp, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("acad.exe: pipe");
+        return 1;
+    }
+    stopp_schreiben = stopp[1];
+    struct sigaction aktion {};
+    aktion.sa_handler = anhalten;
+    sigemptyset(&aktion.sa_mask);
+    ::sigaction(SIGTERM, &aktion, nullptr);
+    ::sigaction(SIGINT, &aktion, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        standin::server::Registrierung registrierung(optionen->ProgID());
+        standin::server::Anwendung anwendung(*optionen, std::cout);
+        std::cout << "bereit " << optionen->ProgID() << std::endl;
+        standin::server::Bedienen(registrierung.Socket(), stopp[0], anwendung, std::cerr);
+    } catch (const std::exception& fehler) {
+        std::cerr << "acad.exe: " << fehler.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

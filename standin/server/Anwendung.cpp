@@ -1,0 +1,101 @@
+#include "server/Anwendung.h"
+
+#include "zeichnung/Dxf_schreiben.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace standin::server {
+
+namespace protokoll = plattform::automation;
+
+namespace {
+
+// The texts COM reports for these failures.
+constexpr const char* Unbekannter_name = "Unbekannter Name.";
+constexpr const char* Typkonflikt = "Typkonflikt.";
+
+std::string als_protokolltext(const protokoll::Wert& wert) {
+    if (const auto* text = std::get_if<std::string>(&wert)) return *text;
+    if (const auto* wahr = std::get_if<bool>(&wert)) return *wahr ? "true" : "false";
+    return protokoll::Wert_kodieren(wert);
+}
+
+}  // namespace
+
+Anwendung::Anwendung(const Optionen& optionen, std::ostream& aus) : optionen_(optionen), aus_(aus) {
+    if (!optionen_.protokolldatei.empty()) {
+        protokoll_.open(optionen_.protokolldatei, std::ios::app | std::ios::binary);
+        if (!protokoll_) throw std::runtime_error("Die Protokolldatei " + optionen_.protokolldatei + " kann nicht geöffnet werden");
+    }
+    if (optionen_.ohne_zeichnung) return;
+    dokument_ = std::make_unique<Dokument>(aus_, optionen_.punkt);
+    auto& variablen = dokument_->zeichnung.Variablen();
+    const std::filesystem::path pfad = std::filesystem::absolute(optionen_.zeichnungsdatei);
+    variablen.Intern_setzen("DWGNAME", pfad.filename().string());
+    variablen.Intern_setzen("DWGPREFIX", pfad.parent_path().string() + "/");
+    variablen.Intern_setzen("ACADVER", std::to_string(optionen_.version) + ".0s (LMS Tech)");
+}
+
+void Anwendung::protokollieren(const protokoll::Anfrage& anfrage) {
+    if (!protokoll_.is_open()) return;
+    if (anfrage.verb == "GET")
+        protokoll_ << anfrage.name << '\n';
+    else if (anfrage.verb == "PUT")
+        protokoll_ << anfrage.name << " = " << als_protokolltext(anfrage.argument) << '\n';
+    else
+        protokoll_ << anfrage.name << " [" << als_protokolltext(anfrage.argument) << "]\n";
+    protokoll_.flush();
+}
+
+protokoll::Wert Anwendung::Bearbeiten(const protokoll::Anfrage& anfrage) {
+    protokollieren(anfrage);
+    if (anfrage.objekt == "0") return anwendung(anfrage);
+    if (anfrage.objekt == "1" && dokument_) return dokument(anfrage);
+    return protokoll::Fehlerwert{"Das Objekt ist nicht mit dem Server verbunden."};
+}
+
+protokoll::Wert Anwendung::anwendung(const protokoll::Anfrage& anfrage) {
+    if (anfrage.verb == "GET") {
+        if (anfrage.name == "ActiveDocument") {
+            if (!dokument_) return protokoll::Fehlerwert{"Keine Zeichnung geöffnet."};
+            return protokoll::Objektverweis{"1"};
+        }
+        if (anfrage.name == "Visible") return sichtbar_;
+        if (anfrage.name == "Name") return std::string("AutoCAD");
+        if (anfrage.name == "Version") return std::to_string(optionen_.version) + ".0s (LMS Tech)";
+    }
+    if (anfrage.verb == "PUT" && anfrage.name == "Visible") {
+        const auto* wahr = std::get_if<bool>(&anfrage.argument);
+        if (!wahr) return protokoll::Fehlerwert{Typkonflikt};
+        sichtbar_ = *wahr;
+        return protokoll::Nichts{};
+    }
+    return protokoll::Fehlerwert{Unbekannter_name};
+}
+
+protokoll::Wert Anwendung::dokument(const protokoll::Anfrage& anfrage) {
+    if (anfrage.verb == "CALL" && anfrage.name == "SendCommand") {
+        const auto* text = std::get_if<std::string>(&anfrage.argument);
+        if (!text) return protokoll::Fehlerwert{Typkonflikt};
+        senden(*text);
+        return protokoll::Nichts{};
+    }
+    if (anfrage.verb == "GET" && anfrage.name == "Name") return dokument_->zeichnung.Variablen().Text("DWGNAME");
+    if (anfrage.verb == "GET" && anfrage.name == "FullName")
+        return dokument_->zeichnung.Variablen().Text("DWGPREFIX") + dokument_->zeichnung.Variablen().Text("DWGNAME");
+    return protokoll::Fehlerwert{Unbekannter_name};
+}
+
+void Anwendung::senden(const std::string& text) {
+    aus_ << "Befehl: " << text << '\n';
+    dokument_->eingabe.Verarbeiten(text);
+    try {
+        zeichnung::Dxf_schreiben(dokument_->zeichnung, optionen_.zeichnungsdatei);
+    } catch (const std::exception& fehler) {
+        aus_ << "Die Zeichnung kann nicht geschrieben werden: " << fehler.what() << '\n';
+    }
+    aus_.flush();
+}
+
+}  // namespace standin::server

@@ -1,0 +1,57 @@
+// The command line: starts commands by name, converts each raw input to what
+// the running command asks for (a point from "x,y", "@dx,dy" or a list, a
+// number, a word), and prints AutoCAD's messages for inputs it cannot take.
+#pragma once
+
+#include "zeichnung/Befehlsablauf.h"
+#include "zeichnung/Zeichnung.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace standin::zeichnung {
+
+// A raw input: a text ("" is Enter), a number or a point.
+using Eingabe = std::variant<std::string, double, Punkt>;
+
+class Befehlszeile {
+public:
+    // `pause_punkt` answers a point prompt that gets the LISP symbol pause.
+    Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, Punkt pause_punkt);
+
+    bool Aktiv() const { return ablauf_.has_value(); }
+    static bool Befehl_bekannt(std::string_view name);
+    // Starts a command when none runs, else answers the running one. False
+    // when the input ended in an error (unknown command, command cancelled):
+    // a caller then drops the inputs it still holds.
+    bool Eingeben(const Eingabe& eingabe);
+    // Cancels the running command (ESC, or (command) without arguments).
+    void Abbrechen();
+
+    Zeichnung& Zeichnung_() { return zeichnung_; }
+    void Meldung(const std::string& text);
+    // The selection set "previous" (_P) of the edit commands.
+    std::vector<std::uint64_t> vorherige_auswahl;
+
+private:
+    bool starten(const std::string& name);
+    std::optional<Antwort> umwandeln(const Eingabe& eingabe);
+    void nach_schritt();
+
+    Zeichnung& zeichnung_;
+    std::ostream& aus_;
+    Punkt pause_punkt_;
+    std::optional<Ablauf> ablauf_;
+};
+
+// Reads "x,y[,z]", "@dx,dy[,dz]", "d<w" and "@d<w" (w in degrees); relative
+// forms start at `letzter`.
+std::optional<Punkt> Koordinaten_lesen(std::string_view text, Punkt letzter);
+// A whole text as a number ("2.5", "-3", "1e3").
+std::optional<double> Zahl_lesen(std::string_view text);
+
+}  // namespace standin::zeichnung

@@ -1,0 +1,24 @@
+// Reading the entities of a DXF text file, for INSERT of a drawing that holds
+// DXF: lines, circles, arcs, light-weight polylines and texts come along;
+// other kinds are skipped and counted.
+#pragma once
+
+#include "zeichnung/Zeichnung.h"
+
+#include <optional>
+#include <string_view>
+
+namespace standin::zeichnung {
+
+struct Dxf_inhalt {
+    Punkt basis;  // $INSBASE
+    std::vector<std::pair<Eigenschaften, decltype(Objekt::form)>> objekte;
+    std::size_t uebersprungen = 0;
+};
+
+// Whether the bytes are DXF text: the first group is "0" with "SECTION".
+bool Ist_dxf_text(std::string_view bytes);
+// The entities of the ENTITIES section; nullopt when the text is no DXF.
+std::optional<Dxf_inhalt> Dxf_lesen(std::string_view bytes);
+
+}  // namespace standin::zeichnung

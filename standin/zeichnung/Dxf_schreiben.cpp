@@ -1,0 +1,535 @@
+#include "zeichnung/Dxf_schreiben.h"
+
+#include "plattform/textdatei.h"
+#include "plattform/zeichen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace standin::zeichnung {
+
+namespace {
+
+// Group code and value lines. Texts are written in Windows-1252 (the file's
+// $DWGCODEPAGE); other characters as \U+XXXX, line breaks as blanks.
+class Dxf_ausgabe {
+public:
+    void text(int code, std::string_view wert) {
+        kopf(code);
+        for (char32_t zeichen : plattform::Utf32(wert)) {
+            if (zeichen == U'\n' || zeichen == U'\r') zeichen = U' ';
+            if (zeichen < 0x80) {
+                text_ += static_cast<char>(zeichen);
+            } else if (const auto byte = plattform::Nach_cp1252(plattform::Utf8(std::u32string(1, zeichen)))) {
+                text_ += *byte;
+            } else {
+                char puffer[16];
+                std::snprintf(puffer, sizeof puffer, "\\U+%04X", static_cast<unsigned>(zeichen));
+                text_ += puffer;
+            }
+        }
+        text_ += "\r\n";
+    }
+    void zahl(int code, double wert) {
+        kopf(code);
+        if (!std::isfinite(wert)) wert = 0;
+        char puffer[64];
+        const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+        text_.append(puffer, ergebnis.ptr);
+        if (std::find(puffer, ergebnis.ptr, '.') == ergebnis.ptr && std::find(puffer, ergebnis.ptr, 'e') == ergebnis.ptr) text_ += ".0";
+        text_ += "\r\n";
+    }
+    void ganz(int code, long wert) {
+        kopf(code);
+        text_ += std::to_string(wert) + "\r\n";
+    }
+    void handle(int code, unsigned wert) {
+        char puffer[16];
+        std::snprintf(puffer, sizeof puffer, "%X", wert);
+        text(code, puffer);
+    }
+    void punkt(int code, Punkt p) {
+        zahl(code, p.x);
+        zahl(code + 10, p.y);
+        zahl(code + 20, p.z);
+    }
+    std::string& Ergebnis() { return text_; }
+
+private:
+    void kopf(int code) {
+        char puffer[16];
+        std::snprintf(puffer, sizeof puffer, "%3d\r\n", code);
+        text_ += puffer;
+    }
+    std::string text_;
+};
+
+struct Grenzen {
+    Punkt min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
+    Punkt max{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(), 0};
+    void hinzu(Punkt p, double rand = 0) {
+        min.x = std::min(min.x, p.x - rand);
+        min.y = std::min(min.y, p.y - rand);
+        max.x = std::max(max.x, p.x + rand);
+        max.y = std::max(max.y, p.y + rand);
+    }
+    bool leer() const { return min.x > max.x; }
+};
+
+Grenzen grenzen_von(const std::vector<Objekt>& objekte) {
+    Grenzen g;
+    for (const Objekt& objekt : objekte) {
+        std::visit(
+            [&g](const auto& form) {
+                using T = std::decay_t<decltype(form)>;
+                if constexpr (std::is_same_v<T, Linie>) {
+                    g.hinzu(form.a);
+                    g.hinzu(form.b);
+                } else if constexpr (std::is_same_v<T, Kreis> || std::is_same_v<T, Bogen>) {
+                    g.hinzu(form.mitte, form.radius);
+                } else if constexpr (std::is_same_v<T, Polylinie>) {
+                    for (const Scheitel& s : form.scheitel) g.hinzu(s.ort);
+                } else {
+                    g.hinzu(form.ort);
+                }
+            },
+            objekt.form);
+    }
+    return g;
+}
+
+// Handles are handed out in writing order; the owners that entities and table
+// entries point back to are fixed first.
+class Dxf_schreiber {
+public:
+    explicit Dxf_schreiber(const Zeichnung& zeichnung) : z_(zeichnung) {
+        for (const char* name : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+            tabellen_.push_back({name, neu()});
+        wurzel_ = neu();
+        gruppen_ = neu();
+        layouts_ = neu();
+        modell_layout_ = neu();
+        papier_layout_ = neu();
+        modell_satz_ = neu();
+        papier_satz_ = neu();
+        for (std::size_t i = 0; i < z_.Bloecke().size(); ++i) block_saetze_.push_back(neu());
+    }
+
+    std::string Schreiben() {
+        a_.text(0, "SECTION");
+        a_.text(2, "CLASSES");
+        a_.text(0, "ENDSEC");
+        tabellen();
+        bloecke();
+        a_.text(0, "SECTION");
+        a_.text(2, "ENTITIES");
+        for (const Objekt& objekt : z_.Modellbereich()) objekt_schreiben(objekt, modell_satz_, false);
+        a_.text(0, "ENDSEC");
+        objekte();
+        a_.text(0, "EOF");
+        // The header names the next free handle, known only now.
+        std::string rumpf = std::move(a_.Ergebnis());
+        a_ = Dxf_ausgabe{};
+        kopfbereich();
+        return std::move(a_.Ergebnis()) + rumpf;
+    }
+
+private:
+    unsigned neu() { return naechstes_++; }
+    unsigned tabelle(std::string_view name) const {
+        return std::ranges::find(tabellen_, name, &std::pair<std::string_view, unsigned>::first)->second;
+    }
+
+    void variable(const char* name) {
+        a_.text(9, name);
+    }
+
+    void kopfbereich() {
+        const Systemvariablen& v = z_.Variablen();
+        a_.text(0, "SECTION");
+        a_.text(2, "HEADER");
+        variable("$ACADVER");
+        a_.text(1, "AC1015");
+        variable("$DWGCODEPAGE");
+        a_.text(3, "ANSI_1252");
+        variable("$INSBASE");
+        a_.punkt(10, {});
+        const Grenzen g = grenzen_von(z_.Modellbereich());
+        variable("$EXTMIN");
+        a_.punkt(10, g.leer() ? Punkt{} : g.min);
+        variable("$EXTMAX");
+        a_.punkt(10, g.leer() ? Punkt{100, 100, 0} : g.max);
+        variable("$LTSCALE");
+        a_.zahl(40, v.Reell("LTSCALE"));
+        variable("$TEXTSIZE");
+        a_.zahl(40, v.Reell("TEXTSIZE"));
+        variable("$PLINEWID");
+        a_.zahl(40, v.Reell("PLINEWID"));
+        variable("$CLAYER");
+        a_.text(8, v.Text("CLAYER"));
+        variable("$CELTYPE");
+        a_.text(6, linientyp_name(v.Text("CELTYPE")));
+        variable("$CECOLOR");
+        a_.ganz(62, farbe_von(v.Text("CECOLOR")));
+        variable("$CELWEIGHT");
+        a_.ganz(370, v.Ganzzahl("CELWEIGHT"));
+        variable("$CELTSCALE");
+        a_.zahl(40, v.Reell("CELTSCALE"));
+        variable("$TEXTSTYLE");
+        a_.text(7, "Standard");
+        variable("$OSMODE");
+        a_.ganz(70, v.Ganzzahl("OSMODE"));
+        variable("$ORTHOMODE");
+        a_.ganz(70, v.Ganzzahl("ORTHOMODE"));
+        variable("$LUNITS");
+        a_.ganz(70, v.Ganzzahl("LUNITS"));
+        variable("$LUPREC");
+        a_.ganz(70, v.Ganzzahl("LUPREC"));
+        variable("$AUNITS");
+        a_.ganz(70, v.Ganzzahl("AUNITS"));
+        variable("$AUPREC");
+        a_.ganz(70, v.Ganzzahl("AUPREC"));
+        variable("$INSUNITS");
+        a_.ganz(70, v.Ganzzahl("INSUNITS"));
+        variable("$MEASUREMENT");
+        a_.ganz(70, v.Ganzzahl("MEASUREMENT"));
+        variable("$LWDISPLAY");
+        a_.ganz(290, v.Ganzzahl("LWDISPLAY"));
+        variable("$HANDSEED");
+        a_.handle(5, naechstes_);
+        a_.text(0, "ENDSEC");
+    }
+
+    static int farbe_von(const std::string& cecolor) {
+        const std::string gross = plattform::Grossbuchstaben_system(cecolor);
+        if (gross == "BYLAYER") return Farbe_vonlayer;
+        if (gross == "BYBLOCK") return Farbe_vonblock;
+        return std::atoi(gross.c_str());
+    }
+
+    // The spelling of the line type's own table entry.
+    std::string linientyp_name(const std::string& name) const {
+        const Linientyp* typ = z_.Linientyp_finden(name);
+        return typ ? typ->name : "ByLayer";
+    }
+
+    void tabellenkopf(std::string_view name, std::size_t anzahl) {
+        a_.text(0, "TABLE");
+        a_.text(2, name);
+        a_.handle(5, tabelle(name));
+        a_.handle(330, 0);
+        a_.text(100, "AcDbSymbolTable");
+        a_.ganz(70, static_cast<long>(anzahl));
+        if (name == "DIMSTYLE") a_.text(100, "AcDbDimStyleTable");
+    }
+
+    void eintragskopf(std::string_view art, std::string_view tabellenname, std::string_view unterklasse, unsigned h) {
+        a_.text(0, art);
+        a_.handle(art == "DIMSTYLE" ? 105 : 5, h);
+        a_.handle(330, tabelle(tabellenname));
+        a_.text(100, "AcDbSymbolTableRecord");
+        a_.text(100, unterklasse);
+    }
+
+    void tabellen() {
+        a_.text(0, "SECTION");
+        a_.text(2, "TABLES");
+        const Grenzen g = grenzen_von(z_.Modellbereich());
+        const Punkt mitte = g.leer() ? Punkt{50, 50, 0} : Punkt{(g.min.x + g.max.x) / 2, (g.min.y + g.max.y) / 2, 0};
+        const double hoehe = g.leer() ? 100 : std::max({g.max.y - g.min.y, (g.max.x - g.min.x) / 1.5, 1.0}) * 1.1;
+
+        tabellenkopf("VPORT", 1);
+        eintragskopf("VPORT", "VPORT", "AcDbViewportTableRecord", neu());
+        a_.text(2, "*Active");
+        a_.ganz(70, 0);
+        a_.zahl(10, 0);
+        a_.zahl(20, 0);
+        a_.zahl(11, 1);
+        a_.zahl(21, 1);
+        a_.zahl(12, mitte.x);
+        a_.zahl(22, mitte.y);
+        a_.zahl(13, 0);
+        a_.zahl(23, 0);
+        a_.zahl(14, 10);
+        a_.zahl(24, 10);
+        a_.zahl(15, 10);
+        a_.zahl(25, 10);
+        a_.punkt(16, {0, 0, 1});
+        a_.punkt(17, {});
+        a_.zahl(40, hoehe);
+        a_.zahl(41, 1.5);
+        a_.zahl(42, 50);
+        a_.zahl(43, 0);
+        a_.zahl(44, 0);
+        a_.zahl(50, 0);
+        a_.zahl(51, 0);
+        a_.ganz(71, 0);
+        a_.ganz(72, 100);
+        a_.ganz(73, 1);
+        a_.ganz(74, 3);
+        a_.ganz(75, 0);
+        a_.ganz(76, 0);
+        a_.ganz(77, 0);
+        a_.ganz(78, 0);
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("LTYPE", z_.Linientypen().size());
+        for (const Linientyp& typ : z_.Linientypen()) {
+            eintragskopf("LTYPE", "LTYPE", "AcDbLinetypeTableRecord", neu());
+            a_.text(2, typ.name);
+            a_.ganz(70, 0);
+            a_.text(3, typ.beschreibung);
+            a_.ganz(72, 65);
+            a_.ganz(73, static_cast<long>(typ.muster.size()));
+            double laenge = 0;
+            for (double element : typ.muster) laenge += std::abs(element);
+            a_.zahl(40, laenge);
+            for (double element : typ.muster) {
+                a_.zahl(49, element);
+                a_.ganz(74, 0);
+            }
+        }
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("LAYER", z_.Layers().size());
+        for (const Layer& layer : z_.Layers()) {
+            eintragskopf("LAYER", "LAYER", "AcDbLayerTableRecord", neu());
+            a_.text(2, layer.name);
+            a_.ganz(70, 0);
+            a_.ganz(62, layer.farbe);
+            a_.text(6, linientyp_name(layer.linientyp));
+            a_.ganz(370, layer.linienstaerke);
+        }
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("STYLE", 1);
+        eintragskopf("STYLE", "STYLE", "AcDbTextStyleTableRecord", neu());
+        a_.text(2, "Standard");
+        a_.ganz(70, 0);
+        a_.zahl(40, 0);
+        a_.zahl(41, 1);
+        a_.zahl(50, 0);
+        a_.ganz(71, 0);
+        a_.zahl(42, 2.5);
+        a_.text(3, "txt");
+        a_.text(4, "");
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("VIEW", 0);
+        a_.text(0, "ENDTAB");
+        tabellenkopf("UCS", 0);
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("APPID", 1);
+        eintragskopf("APPID", "APPID", "AcDbRegAppTableRecord", neu());
+        a_.text(2, "ACAD");
+        a_.ganz(70, 0);
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("DIMSTYLE", 1);
+        eintragskopf("DIMSTYLE", "DIMSTYLE", "AcDbDimStyleTableRecord", neu());
+        a_.text(2, "Standard");
+        a_.ganz(70, 0);
+        a_.text(0, "ENDTAB");
+
+        tabellenkopf("BLOCK_RECORD", 2 + z_.Bloecke().size());
+        blocksatz("*Model_Space", modell_satz_, modell_layout_);
+        blocksatz("*Paper_Space", papier_satz_, papier_layout_);
+        for (std::size_t i = 0; i < z_.Bloecke().size(); ++i) blocksatz(z_.Bloecke()[i].name, block_saetze_[i], 0);
+        a_.text(0, "ENDTAB");
+        a_.text(0, "ENDSEC");
+    }
+
+    void blocksatz(std::string_view name, unsigned h, unsigned layout) {
+        eintragskopf("BLOCK_RECORD", "BLOCK_RECORD", "AcDbBlockTableRecord", h);
+        a_.text(2, name);
+        a_.handle(340, layout);
+        a_.ganz(70, 0);
+        a_.ganz(280, 1);
+        a_.ganz(281, 0);
+    }
+
+    void block(std::string_view name, unsigned satz, Punkt basis, const std::vector<Objekt>* objekte, bool papier) {
+        a_.text(0, "BLOCK");
+        a_.handle(5, neu());
+        a_.handle(330, satz);
+        a_.text(100, "AcDbEntity");
+        if (papier) a_.ganz(67, 1);
+        a_.text(8, "0");
+        a_.text(100, "AcDbBlockBegin");
+        a_.text(2, name);
+        a_.ganz(70, 0);
+        a_.punkt(10, basis);
+        a_.text(3, name);
+        a_.text(1, "");
+        if (objekte)
+            for (const Objekt& objekt : *objekte) objekt_schreiben(objekt, satz, false);
+        a_.text(0, "ENDBLK");
+        a_.handle(5, neu());
+        a_.handle(330, satz);
+        a_.text(100, "AcDbEntity");
+        if (papier) a_.ganz(67, 1);
+        a_.text(8, "0");
+        a_.text(100, "AcDbBlockEnd");
+    }
+
+    void bloecke() {
+        a_.text(0, "SECTION");
+        a_.text(2, "BLOCKS");
+        block("*Model_Space", modell_satz_, {}, nullptr, false);
+        block("*Paper_Space", papier_satz_, {}, nullptr, true);
+        for (std::size_t i = 0; i < z_.Bloecke().size(); ++i)
+            block(z_.Bloecke()[i].name, block_saetze_[i], z_.Bloecke()[i].basis, &z_.Bloecke()[i].objekte, false);
+        a_.text(0, "ENDSEC");
+    }
+
+    void objekt_schreiben(const Objekt& objekt, unsigned besitzer, bool papier) {
+        static constexpr const char* arten[] = {"LINE", "CIRCLE", "ARC", "LWPOLYLINE", "TEXT", "INSERT"};
+        a_.text(0, arten[objekt.form.index()]);
+        a_.handle(5, neu());
+        a_.handle(330, besitzer);
+        a_.text(100, "AcDbEntity");
+        if (papier) a_.ganz(67, 1);
+        const Eigenschaften& e = objekt.eigenschaften;
+        a_.text(8, e.layer);
+        if (!Gleicher_Name(e.linientyp, "BYLAYER")) a_.text(6, linientyp_name(e.linientyp));
+        if (e.farbe != Farbe_vonlayer) a_.ganz(62, e.farbe);
+        if (e.linienstaerke != Staerke_vonlayer) a_.ganz(370, e.linienstaerke);
+        std::visit([this](const auto& form) { form_schreiben(form); }, objekt.form);
+    }
+
+    void form_schreiben(const Linie& linie) {
+        a_.text(100, "AcDbLine");
+        a_.punkt(10, linie.a);
+        a_.punkt(11, linie.b);
+    }
+    void form_schreiben(const Kreis& kreis) {
+        a_.text(100, "AcDbCircle");
+        a_.punkt(10, kreis.mitte);
+        a_.zahl(40, kreis.radius);
+    }
+    void form_schreiben(const Bogen& bogen) {
+        a_.text(100, "AcDbCircle");
+        a_.punkt(10, bogen.mitte);
+        a_.zahl(40, bogen.radius);
+        a_.text(100, "AcDbArc");
+        a_.zahl(50, bogen.start);
+        a_.zahl(51, bogen.ende);
+    }
+    void form_schreiben(const Polylinie& linie) {
+        a_.text(100, "AcDbPolyline");
+        a_.ganz(90, static_cast<long>(linie.scheitel.size()));
+        a_.ganz(70, linie.geschlossen ? 1 : 0);
+        for (const Scheitel& s : linie.scheitel) {
+            a_.zahl(10, s.ort.x);
+            a_.zahl(20, s.ort.y);
+            if (s.startbreite != 0 || s.endbreite != 0) {
+                a_.zahl(40, s.startbreite);
+                a_.zahl(41, s.endbreite);
+            }
+            if (s.ausbuchtung != 0) a_.zahl(42, s.ausbuchtung);
+        }
+    }
+    void form_schreiben(const Text& text) {
+        a_.text(100, "AcDbText");
+        a_.punkt(10, text.ort);
+        a_.zahl(40, text.hoehe);
+        a_.text(1, text.inhalt);
+        if (text.drehung != 0) a_.zahl(50, text.drehung);
+        a_.text(7, text.stil);
+        if (text.horizontal != 0) a_.ganz(72, text.horizontal);
+        if (text.horizontal != 0 || text.vertikal != 0) a_.punkt(11, text.ausrichtpunkt);
+        a_.text(100, "AcDbText");
+        if (text.vertikal != 0) a_.ganz(73, text.vertikal);
+    }
+    void form_schreiben(const Einfuegung& einfuegung) {
+        a_.text(100, "AcDbBlockReference");
+        a_.text(2, einfuegung.block);
+        a_.punkt(10, einfuegung.ort);
+        a_.zahl(41, einfuegung.skalierung_x);
+        a_.zahl(42, einfuegung.skalierung_y);
+        a_.zahl(43, einfuegung.skalierung_z);
+        if (einfuegung.drehung != 0) a_.zahl(50, einfuegung.drehung);
+    }
+
+    void woerterbuch(unsigned h, unsigned besitzer, std::initializer_list<std::pair<const char*, unsigned>> eintraege) {
+        a_.text(0, "DICTIONARY");
+        a_.handle(5, h);
+        a_.handle(330, besitzer);
+        a_.text(100, "AcDbDictionary");
+        a_.ganz(281, 1);
+        for (const auto& [name, ziel] : eintraege) {
+            a_.text(3, name);
+            a_.handle(350, ziel);
+        }
+    }
+
+    void layout(unsigned h, const char* name, int reihenfolge, unsigned satz) {
+        a_.text(0, "LAYOUT");
+        a_.handle(5, h);
+        a_.handle(330, layouts_);
+        a_.text(100, "AcDbPlotSettings");
+        a_.text(1, "");
+        a_.text(2, "none_device");
+        a_.text(4, "");
+        a_.text(6, "");
+        for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141}) a_.zahl(code, 0);
+        a_.zahl(142, 1);
+        a_.zahl(143, 1);
+        a_.ganz(70, 688);
+        a_.ganz(72, 1);
+        a_.ganz(73, 0);
+        a_.ganz(74, 5);
+        a_.text(7, "");
+        a_.ganz(75, 16);
+        a_.zahl(147, 1);
+        a_.zahl(148, 0);
+        a_.zahl(149, 0);
+        a_.text(100, "AcDbLayout");
+        a_.text(1, name);
+        a_.ganz(70, 1);
+        a_.ganz(71, reihenfolge);
+        a_.zahl(10, 0);
+        a_.zahl(20, 0);
+        a_.zahl(11, 420);
+        a_.zahl(21, 297);
+        a_.punkt(12, {});
+        a_.punkt(14, {});
+        a_.punkt(15, {});
+        a_.zahl(146, 0);
+        a_.punkt(13, {});
+        a_.punkt(16, {1, 0, 0});
+        a_.punkt(17, {0, 1, 0});
+        a_.ganz(76, 0);
+        a_.handle(330, satz);
+    }
+
+    void objekte() {
+        a_.text(0, "SECTION");
+        a_.text(2, "OBJECTS");
+        woerterbuch(wurzel_, 0, {{"ACAD_GROUP", gruppen_}, {"ACAD_LAYOUT", layouts_}});
+        woerterbuch(gruppen_, wurzel_, {});
+        woerterbuch(layouts_, wurzel_, {{"Layout1", papier_layout_}, {"Model", modell_layout_}});
+        layout(modell_layout_, "Model", 0, modell_satz_);
+        layout(papier_layout_, "Layout1", 1, papier_satz_);
+        a_.text(0, "ENDSEC");
+    }
+
+    const Zeichnung& z_;
+    Dxf_ausgabe a_;
+    unsigned naechstes_ = 1;
+    std::vector<std::pair<std::string_view, unsigned>> tabellen_;
+    unsigned wurzel_, gruppen_, layouts_, modell_layout_, papier_layout_, modell_satz_, papier_satz_;
+    std::vector<unsigned> block_saetze_;
+};
+
+}  // namespace
+
+std::string Dxf_text(const Zeichnung& zeichnung) { return Dxf_schreiber(zeichnung).Schreiben(); }
+
+void Dxf_schreiben(const Zeichnung& zeichnung, const std::string& pfad) { plattform::Datei_ersetzen(pfad, Dxf_text(zeichnung)); }
+
+}  // namespace standin::zeichnung
