@@ -1,3 +1,4 @@
+// Finding the marker row of a template.
 #include "editors/Projektcode.h"
 
 namespace Projektcode {

@@ -1,3 +1,4 @@
+// Collecting declarations and uses of a template, and the check that compares them.
 #include "editors/Variablenpruefung.h"
 
 #include "app/U_Dallg.h"
