@@ -1,6 +1,10 @@
 // Entry point: the desktop window, or with --skript FILE the script front end.
 #include "skript/Skript.h"
 
+#ifdef ROTWENDLER_FENSTER
+#include "ui/Programm.h"
+#endif
+
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -15,7 +19,13 @@ int main(int argc, char** argv) {
         }
         return Skript_ausfuehren(datei, std::cout, std::cerr);
     }
+#ifdef ROTWENDLER_FENSTER
+    if (argc == 1) return ui::Fenster_starten(argc, argv);
+    std::cerr << "Aufruf: rotwendler                 (das Programmfenster)\n"
+                 "       rotwendler --skript DATEI   (DATEI - liest die Standardeingabe)\n";
+#else
     std::cerr << "Aufruf: rotwendler --skript DATEI   (DATEI - liest die Standardeingabe)\n"
-                 "Das Programmfenster ist in diesem Stand noch nicht enthalten.\n";
+                 "Dieser Build enthält das Programmfenster nicht.\n";
+#endif
     return 2;
 }

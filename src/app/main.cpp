@@ -115,6 +115,15 @@ void TMainform::Handler_eintragen_alle() {
         {"B_Objektfang_speichernClick", &TMainform::B_Objektfang_speichernClick},
         {"B_Objektfang_abfragenClick", &TMainform::B_Objektfang_abfragenClick},
         // help/
+        {"B_Hilfe_zur_Seite1Click", &TMainform::B_Hilfe_zur_Seite1Click},
+        {"B_Hilfe_zur_Seite2Click", &TMainform::B_Hilfe_zur_Seite2Click},
+        {"B_Hilfe_SystemverwaltungClick", &TMainform::B_Hilfe_SystemverwaltungClick},
+        {"B_Hilfe_zur_Seite_3Click", &TMainform::B_Hilfe_zur_Seite_3Click},
+        {"B_Hilfe_zur_Seite_4Click", &TMainform::B_Hilfe_zur_Seite_4Click},
+        {"B_Hilfe_zur_Seite_5Click", &TMainform::B_Hilfe_zur_Seite_5Click},
+        {"B_Hilfe_zur_Seite_6Click", &TMainform::B_Hilfe_zur_Seite_6Click},
+        {"B_Hilfe_zur_Seite_7Click", &TMainform::B_Hilfe_zur_Seite_7Click},
+        {"B_Info_ProgrammClick", &TMainform::B_Info_ProgrammClick},
     };
     for (const auto& [name, methode] : handler) Handler_eintragen(name, [this, methode] { (this->*methode)(); });
     for (int nummer = 1; nummer <= 35; ++nummer)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grid/SGcomp.h"
+#include "help/U_EImage.h"
 #include "help/U_Hilfe.h"
 #include "help/U_Hilfe_Beispiel.h"
 #include "plattform/automation.h"
@@ -63,15 +64,15 @@ public:
     plattform::TComboBox LB_Unsichtbare{*this, "LB_Unsichtbare"};
     plattform::TEdit E_x_Koordinate{*this, "E_x_Koordinate"};
     plattform::TEdit E_y_Koordinate{*this, "E_y_Koordinate"};
-    plattform::TImage B_Sende_Linienblock{*this, "B_Sende_Linienblock", "Sendet Block mit Linienarten an ACAD"};
+    TEImage B_Sende_Linienblock{*this, "B_Sende_Linienblock", "Sendet Block mit Linienarten an ACAD"};
     plattform::TEdit E_Objektfang{*this, "E_Objektfang"};
-    plattform::TImage B_Objektfang_setzen{*this, "B_Objektfang_setzen", "Setzen der Objektfang-Variable mit obigen Wert"};
-    plattform::TImage B_Objektfang_Speichern{*this, "B_Objektfang_Speichern", "Speichern des obigen Objektfang-Wertes als Vorgabewert"};
-    plattform::TImage B_Objektfang_Abfragen{*this, "B_Objektfang_Abfragen", "Abfragen des Objektfang-Wertes und oben anzeigen"};
+    TEImage B_Objektfang_setzen{*this, "B_Objektfang_setzen", "Setzen der Objektfang-Variable mit obigen Wert"};
+    TEImage B_Objektfang_Speichern{*this, "B_Objektfang_Speichern", "Speichern des obigen Objektfang-Wertes als Vorgabewert"};
+    TEImage B_Objektfang_Abfragen{*this, "B_Objektfang_Abfragen", "Abfragen des Objektfang-Wertes und oben anzeigen"};
     plattform::TImage B_Hilfe_zur_Seite1{*this, "B_Hilfe_zur_Seite1"};
     plattform::TImage B_Hilfe_Systemverwaltung{*this, "B_Hilfe_Systemverwaltung"};
     plattform::TImage B_Info_Programm{*this, "B_Info_Programm"};
-    plattform::TImage B_Schliessen1{*this, "B_Schliessen1"};
+    TEImage B_Schliessen1{*this, "B_Schliessen1"};
 
     // --- "Isobemassung"
     plattform::TImage I_Isobemassung{*this, "I_Isobemassung"};
@@ -94,11 +95,11 @@ public:
 
     // --- "Bauteile"
     TEStringGrid SG_Bauteile{*this, "SG_Bauteile", 5, 5, 90};
-    plattform::TImage B_Bauteilliste_Speichern{*this, "B_Bauteilliste_Speichern"};
-    plattform::TImage B_Bauteilliste_kopieren{*this, "B_Bauteilliste_kopieren"};
-    plattform::TImage B_Zeile_Neu{*this, "B_Zeile_Neu"};
-    plattform::TImage B_Bauteilzeile_Einfuegen{*this, "B_Bauteilzeile_Einfuegen"};
-    plattform::TImage B_Bauteilzeile_Loeschen{*this, "B_Bauteilzeile_Loeschen"};
+    TEImage B_Bauteilliste_Speichern{*this, "B_Bauteilliste_Speichern"};
+    TEImage B_Bauteilliste_kopieren{*this, "B_Bauteilliste_kopieren"};
+    TEImage B_Zeile_Neu{*this, "B_Zeile_Neu"};
+    TEImage B_Bauteilzeile_Einfuegen{*this, "B_Bauteilzeile_Einfuegen"};
+    TEImage B_Bauteilzeile_Loeschen{*this, "B_Bauteilzeile_Loeschen"};
     plattform::TImage B_Hilfe_zur_Seite_3{*this, "B_Hilfe_zur_Seite_3"};
     plattform::TImage B_Schliessen3{*this, "B_Schliessen3"};
 
@@ -106,54 +107,54 @@ public:
     TEStringGrid SG_Projekt{*this, "SG_Projekt", 3, 2, 50};
     plattform::TLabel L_Projektdateiname{*this, "L_Projektdateiname", "Filename:"};
     plattform::TRichEdit Memo1{*this, "Memo1"};
-    plattform::TImage B_Oeffnen_Projekt{*this, "B_Oeffnen_Projekt"};
-    plattform::TImage B_Projekt_Speichern{*this, "B_Projekt_Speichern"};
-    plattform::TImage B_Projekt_Speichern_unter{*this, "B_Projekt_Speichern_unter"};
-    plattform::TImage B_Neue_Zeile{*this, "B_Neue_Zeile"};
-    plattform::TImage B_Projektzeile_Einfuegen{*this, "B_Projektzeile_Einfuegen"};
-    plattform::TImage B_Projektzeile_Loeschen{*this, "B_Projektzeile_Loeschen"};
-    plattform::TImage B_Kopfzeile_schreiben{*this, "B_Kopfzeile_schreiben", "Schreibt die Tabellenüberschrift in leere Tabelle"};
-    plattform::TImage B_Zeile_Projektcode_schreiben{*this, "B_Zeile_Projektcode_schreiben", "Schreibt die Zeile mit der Projektcodeanfangskennung"};
-    plattform::TImage B_Projektspalte_hinzufuegen{*this, "B_Projektspalte_hinzufuegen"};
-    plattform::TImage B_Letzte_Projektspalte_Loeschen{*this, "B_Letzte_Projektspalte_Loeschen"};
-    plattform::TImage B_Zeile_zu_Beispiel{*this, "B_Zeile_zu_Beispiel"};
-    plattform::TImage B_Drucken_Projekt{*this, "B_Drucken_Projekt"};
-    plattform::TImage B_Klammerpruefung{*this, "B_Klammerpruefung", "Prüft den Code auf gleiche Anzahl geöffneter und geschlossener Klammern"};
-    plattform::TImage B_Klammerpruefung_Loeschen{*this, "B_Klammerpruefung_Loeschen", "Die Prüfergebnisse in der zweiten Spalte werden gelöscht"};
-    plattform::TImage B_Variablenpruefung{*this, "B_Variablenpruefung", "Prüft alle Variable ob sie vor Verwendung deklariert wurden"};
+    TEImage B_Oeffnen_Projekt{*this, "B_Oeffnen_Projekt"};
+    TEImage B_Projekt_Speichern{*this, "B_Projekt_Speichern"};
+    TEImage B_Projekt_Speichern_unter{*this, "B_Projekt_Speichern_unter"};
+    TEImage B_Neue_Zeile{*this, "B_Neue_Zeile"};
+    TEImage B_Projektzeile_Einfuegen{*this, "B_Projektzeile_Einfuegen"};
+    TEImage B_Projektzeile_Loeschen{*this, "B_Projektzeile_Loeschen"};
+    TEImage B_Kopfzeile_schreiben{*this, "B_Kopfzeile_schreiben", "Schreibt die Tabellenüberschrift in leere Tabelle"};
+    TEImage B_Zeile_Projektcode_schreiben{*this, "B_Zeile_Projektcode_schreiben", "Schreibt die Zeile mit der Projektcodeanfangskennung"};
+    TEImage B_Projektspalte_hinzufuegen{*this, "B_Projektspalte_hinzufuegen"};
+    TEImage B_Letzte_Projektspalte_Loeschen{*this, "B_Letzte_Projektspalte_Loeschen"};
+    TEImage B_Zeile_zu_Beispiel{*this, "B_Zeile_zu_Beispiel"};
+    TEImage B_Drucken_Projekt{*this, "B_Drucken_Projekt"};
+    TEImage B_Klammerpruefung{*this, "B_Klammerpruefung", "Prüft den Code auf gleiche Anzahl geöffneter und geschlossener Klammern"};
+    TEImage B_Klammerpruefung_Loeschen{*this, "B_Klammerpruefung_Loeschen", "Die Prüfergebnisse in der zweiten Spalte werden gelöscht"};
+    TEImage B_Variablenpruefung{*this, "B_Variablenpruefung", "Prüft alle Variable ob sie vor Verwendung deklariert wurden"};
     plattform::TImage B_Hilfe_zur_Seite_4{*this, "B_Hilfe_zur_Seite_4"};
     plattform::TImage B_Schliessen4{*this, "B_Schliessen4"};
 
     // --- "Aktuelle Lisproutine"
     plattform::TRichEdit RE_Akt_Lispdatei{*this, "RE_Akt_Lispdatei", true};
-    plattform::TImage B_Drucken_Lisproutine{*this, "B_Drucken_Lisproutine"};
+    TEImage B_Drucken_Lisproutine{*this, "B_Drucken_Lisproutine"};
     plattform::TImage B_Hilfe_zur_Seite_5{*this, "B_Hilfe_zur_Seite_5"};
     plattform::TImage B_Schliessen_5{*this, "B_Schliessen_5"};
 
     // --- "Aktuelle Datendatei"
     TEStringGrid SG_Bauteildaten{*this, "SG_Bauteildaten", 3, 2, 120};
     plattform::TLabel L_Datendatei{*this, "L_Datendatei", "Filename:"};
-    plattform::TImage B_Datendatei_oeffnen{*this, "B_Datendatei_oeffnen"};
-    plattform::TImage B_Datendatei_Speichern{*this, "B_Datendatei_Speichern"};
-    plattform::TImage B_Datendatei_Speichern_Unter{*this, "B_Datendatei_Speichern_Unter"};
-    plattform::TImage B_Zeile_Hinzufuegen{*this, "B_Zeile_Hinzufuegen"};
-    plattform::TImage B_Datendateizeile_Einfuegen{*this, "B_Datendateizeile_Einfuegen"};
-    plattform::TImage B_Datendateizeile_Loeschen{*this, "B_Datendateizeile_Loeschen"};
-    plattform::TImage B_Datendateispalte_Loeschen{*this, "B_Datendateispalte_Loeschen"};
-    plattform::TImage B_Kopfzeile_bearbeiten{*this, "B_Kopfzeile_bearbeiten", "Gibt Kopfzeile zum Editieren frei bzw. sperrt sie"};
-    plattform::TImage B_KopfzeileLoeschen{*this, "B_KopfzeileLoeschen"};
+    TEImage B_Datendatei_oeffnen{*this, "B_Datendatei_oeffnen"};
+    TEImage B_Datendatei_Speichern{*this, "B_Datendatei_Speichern"};
+    TEImage B_Datendatei_Speichern_Unter{*this, "B_Datendatei_Speichern_Unter"};
+    TEImage B_Zeile_Hinzufuegen{*this, "B_Zeile_Hinzufuegen"};
+    TEImage B_Datendateizeile_Einfuegen{*this, "B_Datendateizeile_Einfuegen"};
+    TEImage B_Datendateizeile_Loeschen{*this, "B_Datendateizeile_Loeschen"};
+    TEImage B_Datendateispalte_Loeschen{*this, "B_Datendateispalte_Loeschen"};
+    TEImage B_Kopfzeile_bearbeiten{*this, "B_Kopfzeile_bearbeiten", "Gibt Kopfzeile zum Editieren frei bzw. sperrt sie"};
+    TEImage B_KopfzeileLoeschen{*this, "B_KopfzeileLoeschen"};
     plattform::TImage B_Hilfe_zur_Seite_6{*this, "B_Hilfe_zur_Seite_6"};
-    plattform::TImage B_Beenden6{*this, "B_Beenden6"};
+    TEImage B_Beenden6{*this, "B_Beenden6"};
     plattform::TImage B_Schliessen6{*this, "B_Schliessen6"};
 
     // --- "Beispiele"
     TEStringGrid SG_Beispiele{*this, "SG_Beispiele", 2, 5, 50};
-    plattform::TImage B_kopieren_in_Projektzeile{*this, "B_kopieren_in_Projektzeile"};
-    plattform::TImage B_Beispiel_einfuegen{*this, "B_Beispiel_einfuegen"};
-    plattform::TImage B_Beispielzeile_Loeschen{*this, "B_Beispielzeile_Loeschen"};
-    plattform::TImage B_Sortieren_Beispiele{*this, "B_Sortieren_Beispiele"};
-    plattform::TImage B_Speichern_Beispiele{*this, "B_Speichern_Beispiele"};
-    plattform::TImage B_Hilfe_zum_aktuellen_Eintrag{*this, "B_Hilfe_zum_aktuellen_Eintrag"};
+    TEImage B_kopieren_in_Projektzeile{*this, "B_kopieren_in_Projektzeile"};
+    TEImage B_Beispiel_einfuegen{*this, "B_Beispiel_einfuegen"};
+    TEImage B_Beispielzeile_Loeschen{*this, "B_Beispielzeile_Loeschen"};
+    TEImage B_Sortieren_Beispiele{*this, "B_Sortieren_Beispiele"};
+    TEImage B_Speichern_Beispiele{*this, "B_Speichern_Beispiele"};
+    TEImage B_Hilfe_zum_aktuellen_Eintrag{*this, "B_Hilfe_zum_aktuellen_Eintrag"};
     plattform::TImage B_Hilfe_zur_Seite_7{*this, "B_Hilfe_zur_Seite_7"};
     plattform::TImage B_Schliessen7{*this, "B_Schliessen7"};
 
@@ -166,8 +167,8 @@ public:
     plattform::TPrintDialog PrintDialog1{*this, "PrintDialog1"};
 
     // --- the help windows, created after the main window
-    TF_Hilfe F_Hilfe{plattform()};
-    TF_Hilfe_Beispiel F_Hilfe_Beispiel{plattform()};
+    TF_Hilfe F_Hilfe{plattform(), Hilfeseite};
+    TF_Hilfe_Beispiel F_Hilfe_Beispiel{plattform(), Hilfeseite};
 
     // --- program-wide values
     std::string Programmpfad;
@@ -292,6 +293,15 @@ public:
     void B_Objektfang_speichernClick();
     void B_Objektfang_abfragenClick();
     // help/
+    void B_Hilfe_zur_Seite1Click();
+    void B_Hilfe_zur_Seite2Click();
+    void B_Hilfe_SystemverwaltungClick();
+    void B_Hilfe_zur_Seite_3Click();
+    void B_Hilfe_zur_Seite_4Click();
+    void B_Hilfe_zur_Seite_5Click();
+    void B_Hilfe_zur_Seite_6Click();
+    void B_Hilfe_zur_Seite_7Click();
+    void B_Info_ProgrammClick();
 
 private:
     void Handler_eintragen_alle();

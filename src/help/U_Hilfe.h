@@ -1,13 +1,19 @@
-// The help window: nine tabbed rich-text pages, Hilfe1001 to Hilfe1009.
+// The help window: nine tabbed rich-text pages, Hilfe1001 to Hilfe1009, shown
+// modally from the help buttons of the main window and editable in place.
 #pragma once
 
+#include "help/U_EImage.h"
 #include "plattform/komponente.h"
 #include "plattform/richedit.h"
 #include "plattform/steuerelemente.h"
 
+#include <array>
+#include <string>
+
 class TF_Hilfe : public plattform::TForm {
 public:
-    explicit TF_Hilfe(plattform::Plattform& plattform);
+    // `Hilfeseite` is the main window's number of the page asked for.
+    TF_Hilfe(plattform::Plattform& plattform, const int& Hilfeseite);
 
     plattform::TTabSheet TS_1{*this, "TS_1", "Startmenü"};
     plattform::TTabSheet TS_2{*this, "TS_2", "Isobemaßung"};
@@ -31,9 +37,28 @@ public:
     plattform::TRichEdit RE_09{*this, "RE_09"};
 
     plattform::TLabel L_Filename{*this, "L_Filename"};
-    plattform::TImage B_Speichern{*this, "B_Speichern"};
+    TEImage B_Speichern{*this, "B_Speichern"};
     plattform::TImage B_Schliessen9{*this, "B_Schliessen9"};
 
     int Akt_Seite = 0;
     int Seitenindex = 1;
+
+    void FormActivate();
+    void PageControl1Change();
+    void B_SpeichernClick();
+    void B_Schliessen9Click();
+
+    // The rich-text box of tab k (1 to 9).
+    plattform::TRichEdit& Seite(int k) { return *seiten_.at(static_cast<std::size_t>(k - 1)); }
+
+private:
+    const int& hilfeseite_;
+    std::array<plattform::TRichEdit*, 9> seiten_{&RE_01, &RE_02, &RE_03, &RE_04, &RE_05, &RE_06, &RE_07, &RE_08, &RE_09};
 };
+
+namespace U_Hilfe {
+
+// Programmpfad + "Hilfe\Hilfe" + the page number + ".RTF".
+std::string Hilfedatei(int seite);
+
+}  // namespace U_Hilfe

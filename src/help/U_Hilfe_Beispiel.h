@@ -9,7 +9,8 @@
 
 class TF_Hilfe_Beispiel : public plattform::TForm {
 public:
-    explicit TF_Hilfe_Beispiel(plattform::Plattform& plattform);
+    // `Hilfeseite` is the main window's number of the page asked for.
+    TF_Hilfe_Beispiel(plattform::Plattform& plattform, const int& Hilfeseite);
 
     plattform::TRichEdit RE_1{*this, "RE_1"};
     plattform::TLabel L_Filename{*this, "L_Filename"};
@@ -18,4 +19,11 @@ public:
 
     int Akt_Seite = 0;
     std::string Beispielhilfedatei;
+
+    void FormActivate();
+    void B_SpeichernClick();
+    void B_Schliessen8Click();
+
+private:
+    const int& hilfeseite_;
 };

@@ -1,6 +1,8 @@
 #include "skript/Skriptlauf.h"
 
 #include "app/U_Dallg.h"
+#include "help/Knopfbilder.h"
+#include "help/U_EImage.h"
 #include "plattform/betriebssystem.h"
 #include "skript/Anzeige.h"
 #include "skript/Skriptzeile.h"
@@ -22,6 +24,9 @@ void Skriptlauf::Starten() {
     haupt_->PageControll.OnGeaendert = [this] {
         if (!seite_vom_benutzer_) aus_ << "Seite " << haupt_->PageControll.ActivePage().Name() << '\n';
     };
+    for (plattform::TForm* form : {static_cast<plattform::TForm*>(haupt_.get()), static_cast<plattform::TForm*>(&haupt_->F_Hilfe),
+                                   static_cast<plattform::TForm*>(&haupt_->F_Hilfe_Beispiel)})
+        ausfuehren([form] { U_EImage::Knopfbilder_laden(*form); });
     ausfuehren([this] { haupt_->FormCreate(); });
     plattform_.Aktivieren();
 }
@@ -42,6 +47,8 @@ void Skriptlauf::Zeile_ausfuehren(const Woerter& w) {
     else if (befehl == "reiter") reiter(w);
     else if (befehl == "richtext") richtext(w);
     else if (befehl == "zeige") zeige(w);
+    else if (befehl == "maus") maus(w);
+    else if (befehl == "pixel") pixel(w);
     else {
         anzahl_pruefen(w, 1);
         handler(befehl);
@@ -186,4 +193,24 @@ void Skriptlauf::zeige(const Woerter& w) {
     } else if (!Steuerelement_zeigen(aus_, name, element(name), haupt_->Programmpfad)) {
         throw Skriptfehler(name + " lässt sich nicht zeigen");
     }
+}
+
+void Skriptlauf::maus(const Woerter& w) {
+    anzahl_pruefen(w, 3);
+    auto& knopf = element_als<TEImage>(w[1], " Bildknopf");
+    if (w[2] == "ab") knopf.MouseDown();
+    else if (w[2] == "auf") knopf.MouseUp();
+    else throw Skriptfehler("maus erwartet ab oder auf");
+}
+
+void Skriptlauf::pixel(const Woerter& w) {
+    anzahl_pruefen(w, 4);
+    const auto& bild = element_als<TEImage>(w[1], " Bildknopf").Picture();
+    const int x = Skriptzahl(w[2]);
+    const int y = Skriptzahl(w[3]);
+    if (x < 0 || y < 0 || x >= bild.Breite || y >= bild.Hoehe)
+        throw Skriptfehler(w[1] + " hat keinen Bildpunkt " + w[2] + "," + w[3]);
+    const std::uint32_t farbe = bild.Farbe(x, y);
+    aus_ << w[1] << '(' << x << ',' << y << ") = " << (farbe >> 16) << ',' << ((farbe >> 8) & 0xFF) << ',' << (farbe & 0xFF)
+         << '\n';
 }

@@ -36,6 +36,8 @@ private:
     void reiter(const Woerter& w);
     void richtext(const Woerter& w);
     void zeige(const Woerter& w);
+    void maus(const Woerter& w);
+    void pixel(const Woerter& w);
 
     // "FENSTER.NAME" names a control of a help window, a bare name one of the main window.
     plattform::TComponent& element(const std::string& name) const;

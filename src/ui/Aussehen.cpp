@@ -1,0 +1,39 @@
+#include "ui/Aussehen.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+QFont Beschriftungsschrift() {
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(13);
+    schrift.setBold(true);
+    return schrift;
+}
+
+void Teal_faerben(QWidget& fenster) {
+    QPalette farben = fenster.palette();
+    farben.setColor(QPalette::Window, Teal);
+    fenster.setPalette(farben);
+    fenster.setAutoFillBackground(true);
+}
+
+void Beschriftung_gestalten(QLabel& beschriftung) {
+    beschriftung.setFont(Beschriftungsschrift());
+    QPalette farben = beschriftung.palette();
+    farben.setColor(QPalette::WindowText, Beschriftungsfarbe);
+    beschriftung.setPalette(farben);
+}
+
+QString Knopfreiter_stil() {
+    return QStringLiteral(
+        "QTabWidget::pane { border: none; }"
+        "QTabBar::tab { background: #d4d0c8; color: black; border: 2px outset #f4f4f4;"
+        " padding: 4px 12px; margin: 2px 3px 4px 0px; }"
+        "QTabBar::tab:selected { background: #bcb8b0; border-style: inset; }"
+        "QTabBar::tab:hover:!selected { background: #e4e0d8; }");
+}
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+// Builds the widgets of a window's pages, each bound to its control model in
+// both directions: the model's changes are shown, the user's input goes into
+// the model, and the user's clicks run the control's handler.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+namespace plattform {
+class TComboBox;
+class TEdit;
+class TForm;
+class TImage;
+class TLabel;
+class TListBox;
+class TPageControl;
+class TRichEdit;
+class TSpeedButton;
+class TStringGrid;
+}  // namespace plattform
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+class QWidget;
+
+namespace ui {
+
+class Bildfeld;
+class Qtplattform;
+class Tabellenansicht;
+
+class Baukasten {
+public:
+    Baukasten(Qtplattform& plattform, plattform::TForm& form) : plattform_(plattform), form_(form) {}
+
+    // New widgets go onto this page.
+    void Seite(QWidget& seite) { seite_ = &seite; }
+
+    // A fixed caption of the page.
+    QLabel* Text(const QString& text, int x, int y);
+    QLabel* Beschriftung(plattform::TLabel& modell, QRect ort);
+    QLineEdit* Feld(plattform::TEdit& modell, QRect ort, const QString& hinweis = {});
+    QListWidget* Liste(plattform::TListBox& modell, QRect ort);
+    QComboBox* Auswahl(plattform::TComboBox& modell, QRect ort);
+    // A picture at its natural size; an image button sizes itself to it.
+    Bildfeld* Bild(plattform::TImage& modell, int x, int y);
+    // A picture stretched over the whole page.
+    Bildfeld* Seitenbild(plattform::TImage& modell);
+    QToolButton* Knopf(plattform::TSpeedButton& modell, QRect ort);
+    QTextEdit* Richtext(plattform::TRichEdit& modell, QRect ort, bool nur_lesen = false);
+    Tabellenansicht* Tabelle(plattform::TStringGrid& modell, QRect ort);
+    // The pages of a page control, in its order; the user's change of tab runs
+    // the handler <Name>Change where one exists.
+    QTabWidget* Reiter(plattform::TPageControl& modell, QRect ort);
+
+private:
+    Qtplattform& plattform_;
+    plattform::TForm& form_;
+    QWidget* seite_ = nullptr;
+};
+
+}  // namespace ui

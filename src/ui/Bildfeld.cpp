@@ -1,0 +1,78 @@
+#include "ui/Bildfeld.h"
+
+#include "help/U_EImage.h"
+#include "plattform/komponente.h"
+#include "ui/Qtplattform.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+Bildfeld::Bildfeld(plattform::TImage& modell, Qtplattform& plattform, plattform::TForm& form, QWidget* eltern, bool gestreckt)
+    : QWidget(eltern), modell_(modell), bildknopf_(dynamic_cast<TEImage*>(&modell)), plattform_(plattform), form_(form),
+      gestreckt_(gestreckt) {
+    setToolTip(QString::fromStdString(modell.Hint));
+    if (gestreckt_ && eltern) {
+        setGeometry(eltern->rect());
+        eltern->installEventFilter(this);
+    }
+    anzeigen();
+    modell_.OnGeaendert = [this] { anzeigen(); };
+}
+
+Bildfeld::~Bildfeld() { modell_.OnGeaendert = nullptr; }
+
+bool Bildfeld::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == parentWidget() && ereignis->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+QImage Bildfeld::Bild() const {
+    if (!bildknopf_) return datei_bild_.toImage();
+    const auto& bild = bildknopf_->Picture();
+    return QImage(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite * 3, QImage::Format_BGR888).copy();
+}
+
+// An image button shows the pixels of its model, which the press effect
+// changes; other pictures show their file. Unstretched pictures size the
+// control to themselves.
+void Bildfeld::anzeigen() {
+    if (!bildknopf_) datei_bild_ = QPixmap(QString::fromStdString(modell_.Bilddatei()));
+    if (!gestreckt_) {
+        const QSize groesse = bildknopf_ ? QSize(bildknopf_->Picture().Breite, bildknopf_->Picture().Hoehe) : datei_bild_.size();
+        if (!groesse.isEmpty()) resize(groesse);
+    }
+    update();
+}
+
+// A picture that could not be loaded leaves a framed field with the control's
+// name, so that the button can still be found and used.
+void Bildfeld::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    const QImage bild = Bild();
+    if (bild.isNull()) {
+        maler.setPen(Qt::white);
+        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+        maler.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, objectName());
+        return;
+    }
+    if (gestreckt_)
+        maler.drawImage(rect(), bild);
+    else
+        maler.drawImage(0, 0, bild);
+}
+
+// Every mouse button presses, as on the platform; the click runs on release
+// over the picture, before the picture brightens again.
+void Bildfeld::mousePressEvent(QMouseEvent*) {
+    if (bildknopf_) plattform_.Ausfuehren([this] { bildknopf_->MouseDown(); });
+}
+
+void Bildfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+        plattform_.Ausloesen(form_, modell_.Name() + "Click");
+    if (bildknopf_) plattform_.Ausfuehren([this] { bildknopf_->MouseUp(); });
+}
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#include "ui/Programm.h"
+
+#include "help/Knopfbilder.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace ui {
+
+// The button pictures belong to the windows as they are built, so they are
+// loaded before the widgets that show them.
+Programm::Programm() {
+    for (plattform::TForm* form : std::initializer_list<plattform::TForm*>{&form_, &form_.F_Hilfe, &form_.F_Hilfe_Beispiel})
+        plattform_.Ausfuehren([form] { U_EImage::Knopfbilder_laden(*form); });
+    fenster_ = std::make_unique<Hauptfenster>(form_, plattform_);
+}
+
+Programm::~Programm() = default;
+
+void Programm::Starten() {
+    plattform_.Ausfuehren([this] { form_.FormCreate(); });
+    if (plattform_.Beendet()) return;
+    fenster_->Zeigen();
+    plattform_.Aktivieren();
+}
+
+int Fenster_starten(int argc, char** argv) {
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rotwendler"));
+    // Qt's own dialog texts in German where the translations are installed.
+    QTranslator uebersetzung;
+    if (uebersetzung.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&uebersetzung);
+    Programm programm;
+    programm.Starten();
+    if (programm.Plattform().Beendet()) return 0;
+    return QApplication::exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+// The rich-text model of the platform layer shown in and read back from Qt's
+// text document: paragraphs become blocks, runs become fragments with bold,
+// italic, underline, size, colour and font.
+#pragma once
+
+#include "plattform/rtf.h"
+
+class QTextDocument;
+
+namespace ui {
+
+void Dokument_anzeigen(const plattform::RtfDokument& quelle, QTextDocument& ziel);
+// A document holding nothing but one empty block is an empty model.
+plattform::RtfDokument Dokument_lesen(const QTextDocument& quelle);
+
+}  // namespace ui

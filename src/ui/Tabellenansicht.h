@@ -1,0 +1,39 @@
+// The view of a table grid: lines between the cells, a red header row, editing
+// in place, range selection, the grid's current cell and column widths, and
+// columns resized or moved with the mouse as the grid allows.
+#pragma once
+
+#include <QTableView>
+
+namespace plattform {
+class TForm;
+class TStringGrid;
+}  // namespace plattform
+
+namespace ui {
+
+class Qtplattform;
+class Tabellenmodell;
+
+class Tabellenansicht : public QTableView {
+public:
+    Tabellenansicht(plattform::TStringGrid& gitter, Qtplattform& plattform, plattform::TForm& form, QWidget* eltern);
+
+    Tabellenmodell& Modell() const { return *modell_; }
+
+protected:
+    void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+
+private:
+    void Aktuelle_Zelle_zeigen();
+    void Breiten_zeigen();
+    void Kopf_zeigen();
+    void Spalte_verschoben(int von, int nach);
+
+    plattform::TStringGrid& gitter_;
+    Qtplattform& plattform_;
+    Tabellenmodell* modell_;
+    bool zeige_ = false;  // the grid's own state is being shown, not the user's input
+};
+
+}  // namespace ui

@@ -1,0 +1,125 @@
+// Draws the pictures of the windows' buttons into installation/Knopfbilder as
+// 24-bit bitmaps (the isometric page's pictures come from tools/isobilder.py):
+//   QT_QPA_PLATFORM=offscreen knopfbilder ORDNER
+// Action buttons show their caption on the windows' teal, so that the press
+// effect darkens the caption and frame and leaves the background alone.
+#include "plattform/bmp.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+const QColor Teal(0, 128, 128);
+
+struct Knopf {
+    const char* datei;
+    const char* aufschrift;  // "\n" breaks the line
+    int breite;
+    int hoehe;
+};
+
+constexpr Knopf Knoepfe[] = {
+    {"Speichern", "Speichern", 140, 50},
+    {"Speichern_unter", "Speichern unter", 140, 50},
+    {"Oeffnen", "Öffnen", 140, 50},
+    {"Neue_Zeile", "Neue Zeile", 140, 50},
+    {"Zeile_einfuegen", "Zeile einfügen", 140, 50},
+    {"Zeile_loeschen", "Zeile löschen", 140, 50},
+    {"Spalte_loeschen", "Spalte löschen", 140, 50},
+    {"Spalte_hinzufuegen", "Spalte\nhinzufügen", 140, 50},
+    {"Letzte_Spalte_loeschen", "Letzte Spalte löschen", 210, 50},
+    {"Kopfzeile_schreiben", "Kopfzeile\nschreiben", 140, 50},
+    {"Kopfzeile_sperren", "Kopfzeile\nfrei / sperren", 140, 50},
+    {"Kopfzeile_loeschen", "Kopfzeile\nlöschen", 140, 50},
+    {"Projektcodezeile", "Projektcode-Zeile\nschreiben", 210, 50},
+    {"Zeile_zu_Beispiel", "Zeile zu den\nBeispielen", 210, 50},
+    {"Drucken", "Drucken", 140, 50},
+    {"Klammerpruefung", "Klammer-\nprüfung", 140, 50},
+    {"Pruefung_loeschen", "Prüfergebnisse löschen", 210, 50},
+    {"Variablenpruefung", "Variablen-\nprüfung", 140, 50},
+    {"In_Projektzeile", "In Projektzeile kopieren", 210, 50},
+    {"Sortieren", "Sortieren", 140, 50},
+    {"Hilfe_zum_Eintrag", "Hilfe zum Eintrag", 210, 50},
+    {"Linienblock_senden", "Linienblock\nsenden", 140, 50},
+    {"Objektfang_setzen", "Objektfang\nsetzen", 140, 50},
+    {"Objektfang_speichern", "Objektfang\nspeichern", 140, 50},
+    {"Objektfang_abfragen", "Objektfang\nabfragen", 140, 50},
+    {"Beenden", "Beenden", 140, 50},
+    {"Initialisierung", "ACAD initialisieren", 210, 50},
+    {"Schliessen", "X\nSchließen", 70, 70},
+    {"Hilfe", "?\nHilfe", 70, 70},
+    {"Hilfe_System", "?\nSystem", 70, 70},
+    {"Info", "i\nInfo", 70, 70},
+};
+
+QFont Schrift(int pixel) {
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(pixel);
+    schrift.setBold(true);
+    return schrift;
+}
+
+// A raised frame on teal with the caption in the labels' yellow.
+QImage Knopfbild(const Knopf& knopf) {
+    QImage bild(knopf.breite, knopf.hoehe, QImage::Format_RGB888);
+    bild.fill(Teal);
+    QPainter maler(&bild);
+    const QRect rand = bild.rect().adjusted(1, 1, -2, -2);
+    maler.setPen(QPen(QColor(200, 240, 240), 2));
+    maler.drawLine(rand.topLeft(), rand.topRight());
+    maler.drawLine(rand.topLeft(), rand.bottomLeft());
+    maler.setPen(QPen(QColor(0, 40, 40), 2));
+    maler.drawLine(rand.bottomLeft(), rand.bottomRight());
+    maler.drawLine(rand.topRight(), rand.bottomRight());
+    maler.setPen(QColor(255, 255, 0));
+    const QString aufschrift = QString::fromUtf8(knopf.aufschrift);
+    if (knopf.breite == knopf.hoehe) {
+        // Square buttons: a large sign over a small word.
+        const QStringList teile = aufschrift.split(QLatin1Char('\n'));
+        maler.setFont(Schrift(28));
+        maler.drawText(QRect(0, 4, knopf.breite, 38), Qt::AlignCenter, teile.front());
+        maler.setFont(Schrift(12));
+        maler.drawText(QRect(0, 42, knopf.breite, 22), Qt::AlignCenter, teile.back());
+    } else {
+        maler.setFont(Schrift(13));
+        maler.drawText(bild.rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, aufschrift);
+    }
+    return bild;
+}
+
+plattform::Bitmap Als_bitmap(const QImage& bild) {
+    const QImage bgr = bild.convertToFormat(QImage::Format_BGR888);
+    plattform::Bitmap ziel{bgr.width(), bgr.height(), {}};
+    for (int zeile = 0; zeile < bgr.height(); ++zeile) {
+        const auto* anfang = bgr.constScanLine(zeile);
+        ziel.Pixel.insert(ziel.Pixel.end(), anfang, anfang + bgr.width() * 3);
+    }
+    return ziel;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication anwendung(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Aufruf: knopfbilder ORDNER\n");
+        return 2;
+    }
+    const QDir ordner(QString::fromLocal8Bit(argv[1]));
+    try {
+        for (const auto& knopf : Knoepfe)
+            plattform::Bmp_speichern(ordner.filePath(QString::fromLatin1(knopf.datei) + QStringLiteral(".bmp")).toStdString(),
+                                     Als_bitmap(Knopfbild(knopf)));
+    } catch (const std::exception& fehler) {
+        std::fprintf(stderr, "knopfbilder: %s\n", fehler.what());
+        return 1;
+    }
+    return 0;
+}
