@@ -9,6 +9,8 @@ TMainform::TMainform(plattform::Plattform& oberflaeche) : TForm(oberflaeche, "TM
     for (int nummer = 1; nummer <= 35; ++nummer)
         speed_buttons_.push_back(std::make_unique<plattform::TSpeedButton>(*this, "SpeedButton" + std::to_string(nummer)));
     Memo2.Lines({"Achtung!", "", "Die  Initialisierung muss zuerst durchgeführt ", "werden damit die Befehle wirksam werden!"});
+    E_x_Koordinate.Text("0");
+    E_y_Koordinate.Text("0");
     SG_Beispiele.ColWidths(0, 651);
     SG_Beispiele.ColWidths(1, 48);
     SG_Beispiele.Spalten_verschieben = true;

@@ -12,6 +12,8 @@
 #                            program writes them; "|" separates lines (CR LF)
 #   #! datei DATEI           after the run, append the file's lines, read as Windows-1252
 #                            ("<CR>" marks CR)
+#   #! ausgabe               after the run, append what each stand-in printed on its
+#                            command line (its LISP errors and messages)
 #   #! bilder                every picture that start-up cannot open becomes a white
 #                            placeholder, so the script does not depend on them
 #   #! dateigroesse KIB      the program may write files of at most KIB KiB
@@ -43,6 +45,7 @@ bilder=0
 grenze=unlimited
 protokolle=()
 dateien=()
+ausgabe=0
 while IFS= read -r zeile; do
   [[ $zeile == "#! "* ]] || continue
   read -r -a w <<<"${zeile#\#! }"
@@ -61,6 +64,7 @@ while IFS= read -r zeile; do
     loesche) rm -f "$inst/${w[1]}" ;;
     schreibe) printf '%s\r\n' "${zeile#*"${w[1]}" }" | sed 's/|/\r\n/g' | iconv -f UTF-8 -t WINDOWS-1252 >"$inst/${w[1]}" ;;
     datei) dateien+=("${w[1]}") ;;
+    ausgabe) ausgabe=1 ;;
     bilder) bilder=1 ;;
     dateigroesse) grenze=${w[1]} ;;
   esac
@@ -86,6 +90,12 @@ for protokoll in "${protokolle[@]}"; do
   echo "Protokoll $(basename "$protokoll"):" >>"$ordner/aus"
   cat "$protokoll" >>"$ordner/aus"
 done
+if ((ausgabe)); then
+  for n in $(seq "$nummer"); do
+    echo "Ausgabe acad-$n:" >>"$ordner/aus"
+    cat "$ordner/acad-$n.out" >>"$ordner/aus"
+  done
+fi
 for datei in "${dateien[@]}"; do
   echo "Datei $datei:" >>"$ordner/aus"
   iconv -f WINDOWS-1252 -t UTF-8 "$inst/$datei" | sed 's/\r$/<CR>/' >>"$ordner/aus"
@@ -93,4 +103,4 @@ done
 ls "$inst" | grep -qx 'Test.bmp' && echo "Test.bmp liegt noch im Programmordner" >>"$ordner/aus"
 ls "$ordner/system" 2>/dev/null | grep -q . && echo "Im Systemordner liegt: $(ls "$ordner/system")" >>"$ordner/aus"
 # The private folder's name differs in every run.
-sed "s|$ordner/inst/|<PROGRAMMPFAD>/|g" "$ordner/aus" | diff -u "$erwartet" -
+sed -e "s|$ordner/inst/|<PROGRAMMPFAD>/|g" -e "s|$ordner/|<ORDNER>/|g" "$ordner/aus" | diff -u "$erwartet" -
