@@ -97,11 +97,12 @@ void Eingabezeile::Verarbeiten(std::string_view text) {
             if (a_.Befehlszeile().Aktiv()) a_.Befehlszeile().Eingeben(std::string());
             continue;
         }
-        if (c == '(' || c == '\'') {
-            Leser leser(text.substr(pos), a_.Symbole());
+        if (c == '(' || c == '\'' || c == ')' || c == '!') {
+            // "!name" shows a variable's value, as in AutoCAD.
+            Leser leser(text, a_.Symbole(), c == '!' ? pos + 1 : pos);
             const auto ausdruck = sicher([&] { return *leser.Naechster(); });
             if (!ausdruck) return;  // the rest of a malformed text is not read
-            pos += leser.Position();
+            pos = leser.Position();
             ausdruck_auswerten(*ausdruck);
             abschluss_ueberspringen(text, pos);
             continue;

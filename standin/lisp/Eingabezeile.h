@@ -1,5 +1,5 @@
 // What the command line does with a text sent to it: an expression that
-// begins with "(" (or "'") is read and evaluated as AutoLISP, any other word is
+// begins with "(" (or "'", or "!" before a variable) is read and evaluated as AutoLISP, any other word is
 // a command name (a C: function of AutoLISP or a built-in command) or, while a
 // command runs, an input to it. A blank or line end ends a word; a further one
 // is Enter. Errors are printed as "; Fehler: ..." and never end the stand-in.

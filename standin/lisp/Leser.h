@@ -11,7 +11,8 @@ namespace standin::lisp {
 
 class Leser {
 public:
-    Leser(std::string_view text, Symboltabelle& symbole) : text_(text), symbole_(symbole) {}
+    // Reads from offset `start`; positions in errors count from the text's beginning.
+    Leser(std::string_view text, Symboltabelle& symbole, std::size_t start = 0) : text_(text), symbole_(symbole), pos_(start) {}
 
     // The next expression; nullopt at the end of the text. Throws Lispfehler.
     std::optional<Wert> Naechster();

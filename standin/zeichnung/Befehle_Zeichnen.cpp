@@ -41,7 +41,7 @@ std::optional<Kreis> kreis_durch(Punkt a, Punkt b, Punkt c) {
 }
 
 Bogen bogen_um(Punkt mitte, Punkt start, double ende_grad) {
-    return Bogen{mitte, Abstand_2d(mitte, start), Grad(Richtung(mitte, start)), Grad_normiert(ende_grad)};
+    return Bogen{mitte, Abstand_2d(mitte, start), Grad_normiert(Grad(Richtung(mitte, start))), Grad_normiert(ende_grad)};
 }
 
 // The arc from `start` with the included angle (degrees; negative clockwise).

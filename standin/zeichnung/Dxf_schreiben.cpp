@@ -4,9 +4,9 @@
 #include "plattform/zeichen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace standin::zeichnung {
@@ -33,13 +33,14 @@ public:
         }
         text_ += "\r\n";
     }
+    // Fifteen significant digits, as AutoCAD writes them, and always a point.
     void zahl(int code, double wert) {
         kopf(code);
         if (!std::isfinite(wert)) wert = 0;
         char puffer[64];
-        const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
-        text_.append(puffer, ergebnis.ptr);
-        if (std::find(puffer, ergebnis.ptr, '.') == ergebnis.ptr && std::find(puffer, ergebnis.ptr, 'e') == ergebnis.ptr) text_ += ".0";
+        std::snprintf(puffer, sizeof puffer, "%.15g", wert == 0 ? 0.0 : wert);
+        text_ += puffer;
+        if (!std::strpbrk(puffer, ".en")) text_ += ".0";
         text_ += "\r\n";
     }
     void ganz(int code, long wert) {

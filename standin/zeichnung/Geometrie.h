@@ -37,10 +37,11 @@ inline Punkt Drehen(Punkt p, Punkt um, double winkel) {
 inline double Grad(double bogenmass) { return bogenmass * 180.0 / std::numbers::pi; }
 inline double Bogenmass(double grad) { return grad * std::numbers::pi / 180.0; }
 
-// Degrees in [0, 360).
+// Degrees in [0, 360); a hair below 360 (rounding of a full turn) is 0.
 inline double Grad_normiert(double grad) {
-    const double w = std::fmod(grad, 360.0);
-    return w < 0 ? w + 360.0 : w;
+    double w = std::fmod(grad, 360.0);
+    if (w < 0) w += 360.0;
+    return w > 360.0 - 1e-9 ? 0.0 : w;
 }
 
 }  // namespace standin::zeichnung

@@ -1,0 +1,36 @@
+// Writes a drawing with every kind of object the stand-in draws, made by the
+// commands a routine would send; the ezdxf check of CTest reads it.
+#include "Dokument.h"
+#include "zeichnung/Dxf_schreiben.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Aufruf: dxf_beispiel ZIEL.dxf BLOCK.dxf\n";
+        return 2;
+    }
+    // A block file in DXF, inserted below; its layer comes along.
+    std::ofstream(argv[2], std::ios::binary) << "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+                                                "  0\r\nLINE\r\n  8\r\nBlocklayer\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n5\r\n 21\r\n0\r\n"
+                                                "  0\r\nARC\r\n  8\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n 40\r\n2\r\n 50\r\n0\r\n 51\r\n90\r\n"
+                                                "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    Dokument d;
+    d.Senden("(command \"-LINETYPE\" \"_L\" \"CENTER,HIDDEN\" \"\" \"\") ");
+    d.Senden("(command \"_LAYER\" \"_M\" \"Mittellinie\" \"_LW\" \"0.25\" \"\" \"_L\" \"CENTER\" \"\" \"\") ");
+    d.Senden("(command \"_LINE\" '(0 0) '(100 0) '(100 50) \"\") ");
+    d.Senden("(command \"_LAYER\" \"_M\" \"Kontur\" \"_LW\" \"0.5\" \"\" \"_C\" \"3\" \"\" \"\") ");
+    d.Senden("(command \"_CIRCLE\" \"50,25\" 10) ");
+    d.Senden("(command \"_ARC\" \"0,0\" \"10,10\" \"20,0\") ");
+    d.Senden("(command \"_PLINE\" \"0,60\" \"_W\" 0.5 0.5 \"40,60\" \"_A\" \"60,80\" \"_L\" \"60,100\" \"_C\") ");
+    d.Senden("(setvar \"CELTYPE\" \"HIDDEN\") (setvar \"CELWEIGHT\" 35) ");
+    d.Senden("(command \"_LINE\" \"0,-10\" \"100,-10\" \"\") ");
+    d.Senden("(command \"_TEXT\" \"10,110\" 5 0 \"DN 100 – Größe ∅\") ");
+    d.Senden("(command \"_TEXT\" \"_J\" \"_MC\" \"50,120\" 3.5 30 \"Mitte\") ");
+    d.Senden(std::string("(command \"_INSERT\" \"") + argv[2] + "\" \"20,20\" 2 \"\" 45) ");
+    d.Senden("(command \"_ROTATE\" \"_L\" \"\" \"20,20\" 15) ");
+    standin::zeichnung::Dxf_schreiben(d.zeichnung, argv[1]);
+    std::cout << d.aus.str();
+    return 0;
+}

@@ -1,0 +1,57 @@
+// The DXF text of small drawings, compared group by group.
+#include "Dokument.h"
+#include "zeichnung/Dxf_schreiben.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The groups of one section, "code value" per line, for readable comparisons.
+std::string abschnitt(const std::string& dxf, const std::string& name) {
+    const auto anfang = dxf.find("  0\r\nSECTION\r\n  2\r\n" + name + "\r\n");
+    const auto ende = dxf.find("ENDSEC", anfang);
+    std::string text = dxf.substr(anfang, ende - anfang);
+    std::string gruppen;
+    std::size_t pos = 0;
+    int zeile = 0;
+    while (pos < text.size()) {
+        const auto umbruch = text.find("\r\n", pos);
+        std::string teil = text.substr(pos, umbruch - pos);
+        if (zeile % 2 == 0) teil.erase(0, teil.find_first_not_of(' '));
+        gruppen += teil + (zeile % 2 == 0 ? " " : "\n");
+        pos = umbruch + 2;
+        ++zeile;
+    }
+    return gruppen;
+}
+
+TEST(Dxf, LinieMitHandleUndBesitzer) {
+    Dokument d;
+    d.Senden("(command \"_LINE\" \"0,0\" \"10.5,-2\" \"\") ");
+    const std::string dxf = standin::zeichnung::Dxf_text(d.zeichnung);
+    EXPECT_EQ(abschnitt(dxf, "ENTITIES"),
+              "0 SECTION\n2 ENTITIES\n0 LINE\n5 1D\n330 F\n100 AcDbEntity\n8 0\n100 AcDbLine\n"
+              "10 0.0\n20 0.0\n30 0.0\n11 10.5\n21 -2.0\n31 0.0\n0 ");
+    EXPECT_NE(dxf.find("$ACADVER\r\n  1\r\nAC1015\r\n"), std::string::npos);
+    EXPECT_NE(dxf.find("$HANDSEED\r\n  5\r\n1E\r\n"), std::string::npos);
+    EXPECT_TRUE(dxf.ends_with("  0\r\nEOF\r\n"));
+}
+
+TEST(Dxf, LayerTraegtLinienstaerkeUndLinientyp) {
+    Dokument d;
+    d.Senden("(command \"-LINETYPE\" \"_L\" \"DASHED\" \"\" \"\" \"_LAYER\" \"_M\" \"Verdeckt\" \"_LW\" \"0.18\" \"\" \"_L\" \"DASHED\" \"\" \"\") ");
+    const std::string tabellen = abschnitt(standin::zeichnung::Dxf_text(d.zeichnung), "TABLES");
+    EXPECT_NE(tabellen.find("2 Verdeckt\n70 0\n62 7\n6 DASHED\n370 18\n"), std::string::npos) << tabellen;
+    EXPECT_NE(tabellen.find("2 DASHED\n70 0\n3 Dashed __ __ __ __ __ __ __ __ __ __ __ __ __ _\n72 65\n73 2\n40 19.05\n49 12.7\n74 0\n49 -6.35\n74 0\n"),
+              std::string::npos)
+        << tabellen;
+}
+
+TEST(Dxf, TexteInWindows1252MitEscapes) {
+    Dokument d;
+    d.Senden("(command \"_TEXT\" \"0,0\" 2.5 0 \"Größe ∅\\nneu\") ");
+    const std::string dxf = standin::zeichnung::Dxf_text(d.zeichnung);
+    EXPECT_NE(dxf.find("  1\r\nGr\xF6\xDF" "e \\U+2205 neu\r\n"), std::string::npos);
+}
+
+}  // namespace

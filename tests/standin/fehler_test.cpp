@@ -1,0 +1,77 @@
+// Malformed AutoLISP gives one error line, and the command line goes on.
+#include "Dokument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fehlerfall {
+    const char* name;
+    std::string eingabe;
+    std::string meldung;  // the whole output
+};
+
+std::vector<Fehlerfall> fehlerfaelle() {
+    return {
+        {"Offene_Klammer", "(+ 1 2 ", "; Fehler: Fehlerhafte Liste bei der Eingabe: \"(\" nicht geschlossen (Zeile 1, Spalte 1)\n"},
+        {"Offene_Klammer_in_zweiter_Zeile", "(+ 1\n (* 2 3 ", "; Fehler: Fehlerhafte Liste bei der Eingabe: \"(\" nicht geschlossen (Zeile 2, Spalte 2)\n"},
+        {"Zusaetzliche_Klammer", "(+ 1 2)) ", "3\n; Fehler: Zusätzliche rechte Klammer bei der Eingabe (Zeile 1, Spalte 8)\n"},
+        {"Offene_Zeichenfolge", "(princ \"abc) ", "; Fehler: Fehlerhafte Zeichenfolge bei der Eingabe: '\"' nicht geschlossen (Zeile 1, Spalte 8)\n"},
+        {"Unbekannte_Funktion", "(gibtsnicht 1) ", "; Fehler: Keine Funktionsdefinition: GIBTSNICHT\n"},
+        {"Zahl_erwartet", "(+ 1 \"a\") ", "; Fehler: Fehlerhafter Argumenttyp: numberp: \"a\"\n"},
+        {"Text_erwartet", "(strcat \"a\" 1) ", "; Fehler: Fehlerhafter Argumenttyp: stringp: 1\n"},
+        {"Ganzzahl_erwartet", "(itoa 1.5) ", "; Fehler: Fehlerhafter Argumenttyp: fixnump: 1.5\n"},
+        {"Liste_erwartet", "(car 1) ", "; Fehler: Fehlerhafter Argumenttyp: consp: 1\n"},
+        {"Symbol_erwartet", "(setq 1 2) ", "; Fehler: Fehlerhafter Argumenttyp: symbolp: 1\n"},
+        {"Punkt_erwartet", "(distance 1 '(0 0)) ", "; Fehler: Fehlerhafter Argumenttyp: 2D/3D-Punkt: 1\n"},
+        {"Zu_wenig_Argumente", "(car) ", "; Fehler: Zu wenig Argumente\n"},
+        {"Zu_viele_Argumente", "(defun f (a) a) (f 1 2) ", "F\n; Fehler: Zu viele Argumente\n"},
+        {"Division_durch_Null", "(/ 1 0) ", "; Fehler: Division durch Null\n"},
+        {"Wurzel_negativ", "(sqrt -1) ", "; Fehler: Funktion für Argument nicht definiert: -1.0\n"},
+        {"Endlose_Rekursion", "(defun r (n) (r (1+ n))) (r 0) ", "R\n; Fehler: Interne Stapelgrenze erreicht (simuliert)\n"},
+        {"Zu_tief_verschachtelte_Eingabe", std::string(100000, '(') + "1",
+         "; Fehler: Zu tief verschachtelte Liste bei der Eingabe (Zeile 1, Spalte 2002)\n"},
+        {"Zehn_MB_ohne_Ende", "(setq s \"" + std::string(10u << 20, 'x') + " ",
+         "; Fehler: Fehlerhafte Zeichenfolge bei der Eingabe: '\"' nicht geschlossen (Zeile 1, Spalte 9)\n"},
+        {"Text_waechst_ueber_Grenze", "(setq s \"xxxxxxxxxxxxxxxx\") (repeat 30 (setq s (strcat s s))) ",
+         "\"xxxxxxxxxxxxxxxx\"\n; Fehler: Zeichenfolge zu lang\n"},
+    };
+}
+
+class Fehler : public testing::TestWithParam<Fehlerfall> {};
+
+TEST_P(Fehler, MeldetUndMachtWeiter) {
+    Dokument d;
+    EXPECT_EQ(d.Senden(GetParam().eingabe), GetParam().meldung);
+    EXPECT_EQ(d.Senden("(+ 1 1) "), "2\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Fehler, testing::ValuesIn(fehlerfaelle()), [](const auto& fall) { return std::string(fall.param.name); });
+
+TEST(Fehler, RekursionStelltBindungenWiederHer) {
+    Dokument d;
+    d.Senden("(setq n 7) (defun r (n) (r (1+ n))) (r 0) ");
+    EXPECT_EQ(d.Senden("!n "), "7\n");
+}
+
+TEST(Fehler, ZehnMegabyteTextWirdGelesen) {
+    Dokument d;
+    const std::string eingabe = "(strlen \"" + std::string(10u << 20, 'x') + "\") ";
+    EXPECT_EQ(d.Senden(eingabe), "10485760\n");
+}
+
+TEST(Fehler, EigeneFehlerfunktionBekommtMeldung) {
+    Dokument d;
+    d.Senden("(defun *error* (m) (princ (strcat \"Abbruch: \" m))) ");
+    EXPECT_EQ(d.Senden("(car 1) "), "Abbruch: Fehlerhafter Argumenttyp: consp: 1");
+}
+
+TEST(Fehler, BeendetLaufendenBefehl) {
+    Dokument d;
+    d.Senden("(command \"_LINE\" \"0,0\") (car 1) ");
+    EXPECT_FALSE(d.befehlszeile.Aktiv());
+    d.Senden("(command \"_CIRCLE\" \"0,0\" 1) ");
+    EXPECT_EQ(d.Anzahl<standin::zeichnung::Kreis>(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// AutoLISP: each case is an input, what it prints and the value it gives.
+#include "Dokument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fall {
+    const char* name;
+    const char* eingabe;
+    const char* ausgabe;  // what print functions wrote
+    const char* wert;     // the last value as prin1 shows it
+};
+
+const Fall faelle[] = {
+    {"Ganzzahlen", "(+ 1 2 3)", "", "6"},
+    {"Ganzzahldivision_schneidet_ab", "(/ 7 2)", "", "3"},
+    {"Reelle_Division", "(/ 7 2.0)", "", "3.5"},
+    {"Ganzzahlen_laufen_ueber", "(+ 2147483647 1)", "", "-2147483648"},
+    {"Minus_einstellig", "(- 5)", "", "-5"},
+    {"Reell_mit_Dezimalstelle", "(float 1)", "", "1.0"},
+    {"Reell_halb", "(/ 1.0 2)", "", "0.5"},
+    {"Reell_sechs_Stellen", "pi", "", "3.14159"},
+    {"Reell_gross", "1234567.0", "", "1.23457e+06"},
+    {"Zahl_ausserhalb_32_Bit_ist_reell", "3000000000", "", "3.0e+09"},
+    {"Rest_und_Extreme", "(list (rem 7 3) (min 3 1.5) (max 2 4) (abs -3) (fix 2.7))", "", "(1 1.5 4 3 2)"},
+    {"Winkelfunktionen", "(list (sin 0) (cos 0) (atan 1 1) (sqrt 16))", "", "(0.0 1.0 0.785398 4.0)"},
+    {"Vergleiche", "(list (= 1 1.0) (< 1 2 3) (> 1 2) (/= 1 2) (<= 2 2) (>= \"b\" \"a\"))", "", "(T T nil T T T)"},
+    {"And_gibt_T", "(and 1 \"x\")", "", "T"},
+    {"And_gibt_nil", "(and 1 nil)", "", "nil"},
+    {"Or_gibt_T", "(or nil 5)", "", "T"},
+    {"Not_und_null", "(list (not nil) (null '(1)))", "", "(T nil)"},
+    {"If_ohne_sonst", "(if nil 1)", "", "nil"},
+    {"Cond", "(cond ((= 1 2) \"a\") ((= 1 1) \"b\"))", "", "\"b\""},
+    {"While_zaehlt", "(setq i 0) (while (< i 5) (setq i (1+ i)))", "", "5"},
+    {"Repeat", "(setq s 0) (repeat 4 (setq s (+ s 2)))", "", "8"},
+    {"Foreach_sammelt", "(setq r nil) (foreach x '(1 2 3) (setq r (cons x r)))", "", "(3 2 1)"},
+    {"Defun_mit_lokalen_bindet_dynamisch", "(setq x 1) (defun f (a / x) (setq x a) (g)) (defun g () x) (list (f 5) x)", "", "(5 1)"},
+    {"Defun_gibt_Namen", "(defun C:Test () 1)", "", "C:TEST"},
+    {"Rekursion", "(defun fak (n) (if (< n 2) 1 (* n (fak (1- n))))) (fak 10)", "", "3628800"},
+    {"Lambda_mit_mapcar", "(mapcar '(lambda (x) (* x x)) '(1 2 3))", "", "(1 4 9)"},
+    {"Apply", "(apply '+ '(1 2 3))", "", "6"},
+    {"Listenzugriff", "(setq l '(1 (2 3) 4)) (list (car l) (cadr l) (caddr l) (cdr l) (nth 2 l) (nth 9 l))", "", "(1 (2 3) 4 ((2 3) 4) 4 nil)"},
+    {"Cons_und_Paar", "(list (cons 1 '(2)) (cons 1 2))", "", "((1 2) (1 . 2))"},
+    {"Append_und_Laenge", "(list (append '(1) '(2 3) nil) (length '(a b c)))", "", "((1 2 3) 3)"},
+    {"Quote", "'(a \"b\" 1.5)", "", "(A \"b\" 1.5)"},
+    {"Assoc_member_reverse", "(list (assoc 2 '((1 . \"a\") (2 . \"b\"))) (member 3 '(1 3 4)) (reverse '(1 2)))", "", "((2 . \"b\") (3 4) (2 1))"},
+    {"Strcat_strlen", "(list (strcat \"ab\" \"cd\") (strlen \"Größe\"))", "", "(\"abcd\" 5)"},
+    {"Substr_zaehlt_Zeichen", "(list (substr \"Größe\" 2 3) (substr \"Hallo\" 3))", "", "(\"röß\" \"llo\")"},
+    {"Itoa_atoi_atof", "(list (itoa 33) (atoi \"12abc\") (atoi \"x\") (atof \"2.5\"))", "", "(\"33\" 12 0 2.5)"},
+    {"Rtos_unterdrueckt_Nullen", "(list (rtos 2.5 2 2) (rtos 3.14159 2 3) (rtos 10))", "", "(\"2.5\" \"3.142\" \"10\")"},
+    {"Angtos_in_Grad", "(list (angtos pi 0 0) (angtos (/ pi 4) 0 2))", "", "(\"180\" \"45.00\")"},
+    {"Escapes_in_Texten", "\"a\\\"b\\\\c\\nd\"", "", "\"a\\\"b\\\\c\\nd\""},
+    {"Polar_angle_distance", "(list (polar '(0 0) 0 10) (angle '(0 0) '(0 5)) (distance '(0 0) '(3 4)))", "", "((10.0 0.0) 1.5708 5.0)"},
+    {"Print_Zeilenumbruch_davor_Blank_danach", "(print 5)", "\n5 ", "5"},
+    {"Prin1_und_princ", "(prin1 \"a\") (princ \"b\")", "\"a\"b", "\"b\""},
+    {"Princ_ohne_Argument_ist_still", "(princ)", "", ""},
+    {"Write_line", "(write-line \"Zeile\")", "Zeile\n", "\"Zeile\""},
+    {"Getvar_setvar", "(setvar \"OSMODE\" 33) (getvar \"osmode\")", "", "33"},
+    {"Getvar_unbekannt", "(getvar \"GIBTSNICHT\")", "", "nil"},
+    {"Getpoint_antwortet_festen_Punkt", "(getpoint \"Punkt: \")", "", "(7.0 8.0 0.0)"},
+    {"Type", "(list (type 1) (type 1.0) (type \"a\") (type 'a) (type '(1)) (type car))", "", "(INT REAL STR SYM LIST SUBR)"},
+    {"Kommentare", "; Zeile\n(+ 1 ;| Block |; 2)", "", "3"},
+};
+
+class Lisp : public testing::TestWithParam<Fall> {};
+
+TEST_P(Lisp, AusgabeUndWert) {
+    const Fall& fall = GetParam();
+    Dokument d;
+    const auto wert = d.auswerter.Text_auswerten(fall.eingabe);
+    EXPECT_EQ(d.aus.str(), fall.ausgabe);
+    EXPECT_EQ(standin::lisp::Als_text(wert, true), fall.wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Lisp, testing::ValuesIn(faelle), [](const auto& fall) { return std::string(fall.param.name); });
+
+// At the command line the value of an expression is shown after its output.
+TEST(Befehlszeile, ZeigtWertNachAusgabe) {
+    Dokument d;
+    EXPECT_EQ(d.Senden("(princ \"hallo\") "), "hallo\"hallo\"\n");
+    EXPECT_EQ(d.Senden("(setq a 1) (setq b (+ a 1)) "), "1\n2\n");
+}
+
+}  // namespace
