@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(HIER, "..", "..", "tools"))
 import ezdxf  # noqa: E402
 
 import katalog  # noqa: E402
-from rwlauf import Arbeitsordner, Standin, fehlerzeilen  # noqa: E402
+from rwlauf import Arbeitsordner, Standin, aufrufe  # noqa: E402
 
 GEZEICHNET = ["Minimiert"]
 BENUTZERWINKEL = "-37.5"
@@ -99,9 +99,10 @@ class Pruefung:
                 return [f"Meldung Information: Die Nennweite {fall.dn1} wurde in der Bauteildatendatei nicht gefunden!"]
         return GEZEICHNET
 
-    def lauf(self, arbeit, acad, teil, faelle):
-        """Runs the cases in one program run beside one stand-in; returns the
-        problems found, the stand-in's output and the number of drawn cases."""
+    def pruefen(self, arbeit, acad, teil):
+        """Runs all cases of one component in one program run beside one
+        stand-in; returns the problems found."""
+        faelle = self.faelle(teil)
         zeichnung = os.path.join(arbeit.ordner, "zeichnung.dxf")
         if os.path.exists(zeichnung):
             os.remove(zeichnung)
@@ -112,38 +113,30 @@ class Pruefung:
         with Standin(acad, arbeit, zeichnung) as cad:
             status, ausgabe = arbeit.skript(zeilen)
             cad_ausgabe = cad.beenden()
-        probleme = []
+        # Each press prints its events between two lines "Akt_Norm = ...".
         abschnitte = [a.splitlines() for a in ausgabe.split(f"Akt_Norm = {teil.norm}\n")]
         if status != 0 or len(abschnitte) != len(faelle) + 2:
-            return [f"{teil.norm} {teil.name}: Skriptlauf mit Status {status}:\n{ausgabe}"], cad_ausgabe, 0
-        gezeichnet = 0
+            return [f"{teil.norm} {teil.name}: Skriptlauf mit Status {status}:\n{ausgabe}"]
+        probleme = []
+        gezeichnet = [f for f in faelle if self.erwartung(f) == GEZEICHNET]
         for fall, abschnitt in zip(faelle, abschnitte[1:]):
-            erwartet = self.erwartung(fall)
-            gezeichnet += erwartet == GEZEICHNET
-            if abschnitt != erwartet:
-                probleme.append(f"{fall}: erwartet {erwartet}, ausgegeben {abschnitt}")
+            if abschnitt != self.erwartung(fall):
+                probleme.append(f"{fall}: erwartet {self.erwartung(fall)}, ausgegeben {abschnitt}")
+        gesendet = aufrufe(cad_ausgabe)
+        if len(gesendet) != len(gezeichnet):
+            probleme.append(f"{teil.norm} {teil.name}: {len(gezeichnet)} Zeichnungen erwartet, "
+                            f"{len(gesendet)} Aufrufe in der Ersatz-CAD")
+        for fall, (aufruf, unerwartet) in zip(gezeichnet, gesendet):
+            if unerwartet:
+                probleme.append(f"{fall}: {aufruf} meldet {unerwartet}")
         if gezeichnet:
             doc = ezdxf.readfile(zeichnung)
             audit = doc.audit()
             if audit.has_errors:
                 probleme.append(f"{teil.norm} {teil.name}: DXF-Prüfung: {[str(f.message) for f in audit.errors]}")
-            if len(doc.modelspace()) < gezeichnet:
-                probleme.append(f"{teil.norm} {teil.name}: {gezeichnet} Läufe, aber nur {len(doc.modelspace())} Objekte")
-        return probleme, cad_ausgabe, gezeichnet
-
-    def pruefen(self, arbeit, acad, teil):
-        faelle = self.faelle(teil)
-        probleme, cad_ausgabe, gezeichnet = self.lauf(arbeit, acad, teil, faelle)
-        if fehlerzeilen(cad_ausgabe):
-            # Name the runs that fail: each drawn case once more on its own.
-            for fall in faelle:
-                if self.erwartung(fall) == GEZEICHNET:
-                    _, einzeln, _ = self.lauf(arbeit, acad, teil, [fall])
-                    if fehlerzeilen(einzeln):
-                        probleme.append(f"{fall}: LISP-Fehler: {fehlerzeilen(einzeln)}")
-                        if len(probleme) >= 10:
-                            break
-        print(f"{teil.norm} {teil.name}: {len(faelle)} Läufe, {gezeichnet} gezeichnet", flush=True)
+            if len(doc.modelspace()) < len(gezeichnet):
+                probleme.append(f"{teil.norm} {teil.name}: {len(gezeichnet)} Läufe, aber nur {len(doc.modelspace())} Objekte")
+        print(f"{teil.norm} {teil.name}: {len(faelle)} Läufe, {len(gezeichnet)} gezeichnet", flush=True)
         return probleme
 
 
