@@ -7,7 +7,7 @@ presses the picture button; a stand-in CAD of its own evaluates the routine and
 writes the drawing as DXF, which is drawn into a 68 x 68 bitmap
 ("Makrobilder/<Bild>-<Strich>-<Ansicht>-<Drehung>.bmp"). The group buttons'
 pictures ("Auswahlschalterbilder/<Gruppe>.Bmp" and "<Gruppe>2.Bmp") show the
-group's first component; "Drehung.bmp" and "Leer.Bmp" are drawn here.
+group's first component in view 1, three-line where it has that mode; "Drehung.bmp" and "Leer.Bmp" are drawn here.
 
     /usr/bin/python3 tools/makrobilder.py --programm build/Rotwendler/rotwendler --acad build/standin/acad.exe
 
@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dxfbild  # noqa: E402
 import katalog  # noqa: E402
 from rasterbild import Rasterbild  # noqa: E402
-from rwlauf import Arbeitsordner, Standin, fehlerzeilen  # noqa: E402
+from rwlauf import Arbeitsordner, Standin, aufrufe  # noqa: E402
 
 GROESSE = 68
 KNOPFGRAU = (212, 208, 200)
@@ -75,8 +75,9 @@ def zeichnen_lassen(arbeit, acad, teil, strich, ansicht, drehung, dn_liste):
     nach_druck = ausgabe.split("Akt_Drehung = yy\n", 1)
     if status != 0 or len(nach_druck) != 2 or nach_druck[1].strip() != "Minimiert":
         raise Bildfehler(f"{name}: das Programm hat nicht gezeichnet:\n{ausgabe}")
-    if fehlerzeilen(cad_ausgabe):
-        raise Bildfehler(f"{name}: Fehler in der Ersatz-CAD:\n" + "\n".join(fehlerzeilen(cad_ausgabe)))
+    gesendet = aufrufe(cad_ausgabe)
+    if len(gesendet) != 1 or gesendet[0][1]:
+        raise Bildfehler(f"{name}: die Ersatz-CAD meldet:\n{cad_ausgabe}")
     striche = dxfbild.zeichnung_lesen(zeichnung)
     if not striche:
         raise Bildfehler(f"{name}: die Zeichnung ist leer")
@@ -117,6 +118,7 @@ def main():
     bilder = os.path.join(installation, "Makrobilder")
     geschrieben = set()
     gruppenbild = {}
+    erste = {}
     with Arbeitsordner(installation, os.path.abspath(args.programm)) as arbeit:
         platzhalter(arbeit, kat)
         for norm in kat.normen():
@@ -132,8 +134,9 @@ def main():
                             schreiben(os.path.join(bilder, datei), dxfbild.zeichnen(striche, dxfbild.BUTTON, GROESSE))
                             geschrieben.add(datei)
                             print(datei, flush=True)
-                            if ansicht == 1 and drehung == "0":
-                                gruppenbild.setdefault(teil.gruppe, striche)
+                            # The group's first component in its last line mode (three-line where it has one).
+                            if ansicht == 1 and drehung == "0" and erste.setdefault(teil.gruppe, teil.name) == teil.name:
+                                gruppenbild[teil.gruppe] = striche
     schreiben(os.path.join(bilder, "Drehung.bmp"), drehung_bild())
     schreiben(os.path.join(bilder, "Leer.Bmp"), Rasterbild(GROESSE, GROESSE, KNOPFGRAU))
     geschrieben |= {"Drehung.bmp", "Leer.Bmp"}

@@ -52,21 +52,22 @@ class Arbeitsordner:
 
 
 class Standin:
-    """One stand-in CAD registered in the work folder; its drawing goes to `zeichnung`."""
+    """One stand-in CAD registered in the work folder; its drawing goes to
+    `zeichnung`, and `getpoint` answers `punkt` ("x,y")."""
 
-    def __init__(self, acad, arbeit, zeichnung, version="24"):
+    def __init__(self, acad, arbeit, zeichnung, version="24", punkt=None):
         self.ausgabe_pfad = zeichnung + ".aus"
         self.protokoll = zeichnung + ".protokoll"
-        with open(self.ausgabe_pfad, "w"):
-            pass
-        self.prozess = subprocess.Popen(
-            [acad, "--version", version, "--zeichnung", zeichnung, "--protokoll", self.protokoll],
-            stdout=open(self.ausgabe_pfad, "w"), stderr=subprocess.STDOUT, env=arbeit.umgebung(), cwd=arbeit.ordner)
+        aufruf = [acad, "--version", version, "--zeichnung", zeichnung, "--protokoll", self.protokoll]
+        if punkt:
+            aufruf += ["--punkt", punkt]
+        self.ausgabe_datei = open(self.ausgabe_pfad, "w")
+        self.prozess = subprocess.Popen(aufruf, stdout=self.ausgabe_datei, stderr=subprocess.STDOUT,
+                                        env=arbeit.umgebung(), cwd=arbeit.ordner)
         frist = time.monotonic() + 10
         while "bereit" not in self.ausgabe():
             if self.prozess.poll() is not None or time.monotonic() > frist:
-                self.beenden()
-                raise RuntimeError("Die Ersatz-CAD startet nicht:\n" + self.ausgabe())
+                raise RuntimeError("Die Ersatz-CAD startet nicht:\n" + self.beenden())
             time.sleep(0.02)
 
     def ausgabe(self):
@@ -74,6 +75,7 @@ class Standin:
             return datei.read()
 
     def beenden(self):
+        """Stops the stand-in (SIGTERM to the process started here); returns what it printed."""
         if self.prozess.poll() is None:
             self.prozess.send_signal(signal.SIGTERM)
             try:
@@ -81,6 +83,7 @@ class Standin:
             except subprocess.TimeoutExpired:
                 self.prozess.kill()
                 self.prozess.wait()
+        self.ausgabe_datei.close()
         return self.ausgabe()
 
     def __enter__(self):
@@ -90,6 +93,25 @@ class Standin:
         self.beenden()
 
 
-def fehlerzeilen(ausgabe):
-    """Lines in which the stand-in reports a LISP error."""
-    return [z for z in ausgabe.splitlines() if z.startswith("; Fehler")]
+def aufrufe(ausgabe):
+    """The stand-in's output, split by what the program sent: for each call of
+    a routine (the text after a load), the lines printed beyond what a clean
+    run prints. A load echoes the name of the routine it defined; a routine
+    that ends with (princ) prints an empty line. Anything else is a LISP error
+    ("; Fehler: ...") or a command's complaint about what the routine gave it."""
+    sendungen = []
+    for zeile in ausgabe.splitlines():
+        if zeile.startswith("Befehl: "):
+            sendungen.append((zeile[len("Befehl: "):].strip(), []))
+        elif sendungen and zeile.strip():
+            sendungen[-1][1].append(zeile)
+    ergebnis = []
+    for (laden, geladen), (aufruf, gedruckt) in zip(sendungen[::2], sendungen[1::2]):
+        name = aufruf.lstrip("(").rsplit(" ", 1)[0]
+        unerwartet = [z for z in geladen if z != name] + gedruckt
+        if not laden.startswith("(Load "):
+            unerwartet.insert(0, f"statt des Ladebefehls: {laden}")
+        ergebnis.append((aufruf, unerwartet))
+    if len(sendungen) % 2:
+        ergebnis.append((sendungen[-1][0], ["ohne Aufruf"] + sendungen[-1][1]))
+    return ergebnis

@@ -5,8 +5,10 @@
 ;; x along the component's axis from the insertion point, y across it.
 ;; rw:ende puts the drawing settings back as they were.
 
-;; Layers: the component's contour on the group's layer, centre lines and
-;; hidden lines on layers of their own, each with its line type and weight.
+;; Styles: "KONTUR" the component's visible edges on the group's layer,
+;; "DUENN" adjacent parts in thin lines on the same layer, "MITTE" centre
+;; lines and "VERDECKT" hidden lines on layers of their own, each with the
+;; line type and weight chosen on the page "Starten".
 (defun rw:start (p w gruppe dm du sm su)
   (setq rw:p0 p)
   (setq rw:w (* pi (/ w 180.0)))
@@ -36,6 +38,10 @@
      (command "_LAYER" "_M" "VERDECKT" "")
      (setvar "CELTYPE" rw:su)
      (setvar "CELWEIGHT" (rw:gewicht rw:du)))
+    ((= art "DUENN")
+     (command "_LAYER" "_M" rw:gruppe "")
+     (setvar "CELTYPE" "CONTINUOUS")
+     (setvar "CELWEIGHT" (rw:gewicht rw:dm)))
     (T
      (command "_LAYER" "_M" rw:gruppe "")
      (setvar "CELTYPE" "CONTINUOUS")

@@ -107,36 +107,40 @@ class Pruefung:
         if os.path.exists(zeichnung):
             os.remove(zeichnung)
         dn_liste = self.kat.dn(teil.norm)
-        zeilen = ["Timer1Timer", "zeige Akt_Norm"]
+        zeilen = ["Timer1Timer", "zeige Programmpfad"]
         for fall in faelle:
-            zeilen += fall.zeilen(dn_liste) + ["zeige Akt_Norm"]
+            zeilen += fall.zeilen(dn_liste) + ["zeige Programmpfad"]
         with Standin(acad, arbeit, zeichnung) as cad:
             status, ausgabe = arbeit.skript(zeilen)
             cad_ausgabe = cad.beenden()
-        # Each press prints its events between two lines "Akt_Norm = ...".
-        abschnitte = [a.splitlines() for a in ausgabe.split(f"Akt_Norm = {teil.norm}\n")]
+        # Each press prints its events between two lines "Programmpfad = ...".
+        abschnitte = [a.splitlines() for a in ausgabe.split(f"Programmpfad = {arbeit.inst}{os.sep}\n")]
         if status != 0 or len(abschnitte) != len(faelle) + 2:
             return [f"{teil.norm} {teil.name}: Skriptlauf mit Status {status}:\n{ausgabe}"]
         probleme = []
-        gezeichnet = [f for f in faelle if self.erwartung(f) == GEZEICHNET]
+        gesendet = []
         for fall, abschnitt in zip(faelle, abschnitte[1:]):
-            if abschnitt != self.erwartung(fall):
-                probleme.append(f"{fall}: erwartet {self.erwartung(fall)}, ausgegeben {abschnitt}")
-        gesendet = aufrufe(cad_ausgabe)
-        if len(gesendet) != len(gezeichnet):
-            probleme.append(f"{teil.norm} {teil.name}: {len(gezeichnet)} Zeichnungen erwartet, "
-                            f"{len(gesendet)} Aufrufe in der Ersatz-CAD")
-        for fall, (aufruf, unerwartet) in zip(gezeichnet, gesendet):
+            erwartet = self.erwartung(fall)
+            if abschnitt != erwartet:
+                probleme.append(f"{fall}: erwartet {erwartet}, ausgegeben {abschnitt}")
+            if abschnitt == GEZEICHNET:
+                gesendet.append(fall)
+        # The presses that sent their routine, in order, meet the calls the stand-in received.
+        empfangen = aufrufe(cad_ausgabe)
+        if len(empfangen) != len(gesendet):
+            probleme.append(f"{teil.norm} {teil.name}: {len(gesendet)} Routinen gesendet, "
+                            f"{len(empfangen)} Aufrufe in der Ersatz-CAD")
+        for fall, (aufruf, unerwartet) in zip(gesendet, empfangen):
             if unerwartet:
                 probleme.append(f"{fall}: {aufruf} meldet {unerwartet}")
-        if gezeichnet:
+        if gesendet:
             doc = ezdxf.readfile(zeichnung)
             audit = doc.audit()
             if audit.has_errors:
                 probleme.append(f"{teil.norm} {teil.name}: DXF-Prüfung: {[str(f.message) for f in audit.errors]}")
-            if len(doc.modelspace()) < len(gezeichnet):
-                probleme.append(f"{teil.norm} {teil.name}: {len(gezeichnet)} Läufe, aber nur {len(doc.modelspace())} Objekte")
-        print(f"{teil.norm} {teil.name}: {len(faelle)} Läufe, {len(gezeichnet)} gezeichnet", flush=True)
+            if len(doc.modelspace()) < len(gesendet):
+                probleme.append(f"{teil.norm} {teil.name}: {len(gesendet)} Läufe, aber nur {len(doc.modelspace())} Objekte")
+        print(f"{teil.norm} {teil.name}: {len(faelle)} Läufe, {len(gesendet)} gezeichnet", flush=True)
         return probleme
 
 
