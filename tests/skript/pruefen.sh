@@ -7,6 +7,12 @@
 #   #! acad ARGS...          start a stand-in CAD with these arguments; after the
 #                            run its protocol is appended to the output
 #   #! systemordner fehlt    the system folder of the administrator probe is missing
+#   #! systemordner schreibgeschuetzt
+#                            the probe may not write into the system folder
+#   #! zeitstempel DATEI     after the run, say whether the file's time stamp changed
+#   #! neustart              (anywhere in the script) the stand-ins end and start
+#                            anew with their arguments and a new protocol, once the
+#                            program has carried out every line before this one
 #   #! loesche DATEI         remove a file of the installation
 #   #! schreibe DATEI TEXT   write a file of the installation in Windows-1252, as the
 #                            program writes them; "|" separates lines (CR LF)
@@ -40,8 +46,23 @@ platzhalter() {
   printf '\x42\x4d\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xff\xff\x00' >"$inst/$1"
 }
 
+# Starts stand-in number $nummer with the arguments $acad_argumente.
+acad_starten() {
+  protokoll="$ordner/protokoll-$nummer"
+  touch "$protokoll"
+  protokolle+=("$protokoll")
+  coproc_out="$ordner/acad-$nummer.out"
+  # Not holding the script's pipe (descriptor 3), which must close at its end.
+  (cd "$ordner" && exec "$acad" --protokoll "$protokoll" "${acad_argumente[@]}" >"$coproc_out" 2>&1 3>&-) &
+  pids+=($!)
+  for _ in $(seq 100); do grep -q '^bereit' "$coproc_out" 2>/dev/null && break; sleep 0.05; done
+  grep -q '^bereit' "$coproc_out" || { echo "Stand-in startet nicht:"; cat "$coproc_out"; exit 1; }
+}
+
 nummer=0
 bilder=0
+neustart=0
+zeitstempel=()
 grenze=unlimited
 protokolle=()
 dateien=()
@@ -52,15 +73,20 @@ while IFS= read -r zeile; do
   case ${w[0]} in
     acad)
       nummer=$((nummer + 1))
-      protokoll="$ordner/protokoll-$nummer"
-      touch "$protokoll"
-      protokolle+=("$protokoll")
-      coproc_out="$ordner/acad-$nummer.out"
-      (cd "$ordner" && exec "$acad" --protokoll "$protokoll" "${w[@]:1}" >"$coproc_out" 2>&1) &
-      pids+=($!)
-      for _ in $(seq 100); do grep -q '^bereit' "$coproc_out" 2>/dev/null && break; sleep 0.05; done
-      grep -q '^bereit' "$coproc_out" || { echo "Stand-in startet nicht:"; cat "$coproc_out"; exit 1; } ;;
-    systemordner) export ROTWENDLER_SYSTEMORDNER="$ordner/fehlt" ;;
+      acad_argumente=("${w[@]:1}")
+      acad_starten ;;
+    systemordner)
+      if [[ ${w[1]} == schreibgeschuetzt ]]; then
+        # root writes into any folder whatever its mode; /proc takes no new file.
+        chmod 555 "$ordner/system"
+        (($(id -u) == 0)) && export ROTWENDLER_SYSTEMORDNER=/proc
+      else
+        export ROTWENDLER_SYSTEMORDNER="$ordner/fehlt"
+      fi ;;
+    zeitstempel)
+      zeitstempel+=("${w[1]}")
+      touch -d '2001-02-03 04:05:06' "$inst/${w[1]}" ;;
+    neustart) neustart=1 ;;
     loesche) rm -f "$inst/${w[1]}" ;;
     schreibe) printf '%s\r\n' "${zeile#*"${w[1]}" }" | sed 's/|/\r\n/g' | iconv -f UTF-8 -t WINDOWS-1252 >"$inst/${w[1]}" ;;
     datei) dateien+=("${w[1]}") ;;
@@ -84,7 +110,36 @@ fi
 status=0
 # An ignored SIGXFSZ stays ignored in the program, so a write past the limit fails
 # with an error instead of ending it.
-(trap '' XFSZ; ulimit -f "$grenze"; exec "$programm" --skript "$skript") >"$ordner/aus" 2>&1 || status=$?
+if ((neustart)); then
+  # The script goes line by line through a pipe. At "#! neustart" the program
+  # has carried out every line before it once the pipe is empty and the program
+  # waits to read the next line (system call 0, read, on descriptor 0).
+  mkfifo "$ordner/skript"
+  (trap '' XFSZ; ulimit -f "$grenze"; exec "$programm" --skript - <"$ordner/skript") >"$ordner/aus" 2>&1 &
+  lauf=$!
+  exec 3>"$ordner/skript"
+  # A program that has ended reads no further lines.
+  trap '' PIPE
+  while IFS= read -r zeile; do
+    if [[ $zeile != "#! neustart" ]]; then
+      printf '%s\n' "$zeile" >&3 2>/dev/null || break
+      continue
+    fi
+    for _ in $(seq 400); do
+      leer=$(python3 -c 'import fcntl, struct, termios; print(struct.unpack("i", fcntl.ioctl(3, termios.FIONREAD, bytes(4)))[0])')
+      [[ $leer == 0 && $(cut -d' ' -f1,2 "/proc/$lauf/syscall" 2>/dev/null) == "0 0x0" ]] && break
+      sleep 0.05
+    done
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+    pids=()
+    nummer=$((nummer + 1))
+    acad_starten
+  done <"$skript"
+  exec 3>&-
+  wait "$lauf" || status=$?
+else
+  (trap '' XFSZ; ulimit -f "$grenze"; exec "$programm" --skript "$skript") >"$ordner/aus" 2>&1 || status=$?
+fi
 echo "Status $status" >>"$ordner/aus"
 for protokoll in "${protokolle[@]}"; do
   echo "Protokoll $(basename "$protokoll"):" >>"$ordner/aus"
@@ -96,6 +151,13 @@ if ((ausgabe)); then
     cat "$ordner/acad-$n.out" >>"$ordner/aus"
   done
 fi
+for datei in "${zeitstempel[@]}"; do
+  if [[ $(date -r "$inst/$datei" '+%F %T') == '2001-02-03 04:05:06' ]]; then
+    echo "Zeitstempel $datei: unverändert" >>"$ordner/aus"
+  else
+    echo "Zeitstempel $datei: geändert" >>"$ordner/aus"
+  fi
+done
 for datei in "${dateien[@]}"; do
   echo "Datei $datei:" >>"$ordner/aus"
   iconv -f WINDOWS-1252 -t UTF-8 "$inst/$datei" | sed 's/\r$/<CR>/' >>"$ordner/aus"
