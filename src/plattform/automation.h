@@ -47,7 +47,12 @@ private:
 };
 
 // The running object registered under the ProgID; throws EOleError when the
-// ProgID names no class or no object of it runs.
+// ProgID names no class (Ungueltige_Klasse) or no object of it runs
+// (Nicht_verfuegbar).
 Automationsobjekt Aktives_Objekt_holen(const std::string& progid);
+
+// The texts COM gives for the two failures of finding a running object.
+inline constexpr const char* Ungueltige_Klasse = "Ungültige Klassenzeichenfolge";
+inline constexpr const char* Nicht_verfuegbar = "Vorgang nicht verfügbar";
 
 }  // namespace plattform

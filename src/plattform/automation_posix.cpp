@@ -18,10 +18,6 @@ namespace {
 
 namespace protokoll = automation;
 
-// The texts COM gives for the two failures of finding a running object.
-constexpr const char* Ungueltige_Klasse = "Ungültige Klassenzeichenfolge";
-constexpr const char* Nicht_verfuegbar = "Vorgang nicht verfügbar";
-
 class Verbindung {
 public:
     explicit Verbindung(int fd) : fd_(fd) {}

@@ -93,4 +93,9 @@ Betriebssystem& System() {
     return system;
 }
 
+std::string Einstellung(const char* name, const std::string& vorgabe) {
+    const char* wert = std::getenv(name);
+    return (wert && *wert) ? std::string(wert) : vorgabe;
+}
+
 }  // namespace plattform

@@ -35,7 +35,9 @@ std::string Systemfehlertext(int errnum) {
     case EPERM: return "Zugriff verweigert";
     case EISDIR: return "Der Zugriff auf das Verzeichnis ist nicht möglich";
     case ENOSPC: return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
+#ifdef EDQUOT
     case EDQUOT: return "Das Speicherkontingent ist erschöpft";
+#endif
     case EROFS: return "Das Medium ist schreibgeschützt";
     case EEXIST: return "Die Datei ist bereits vorhanden";
     case ELOOP: return "Die Datei ist eine symbolische Verknüpfung und wird nicht verfolgt";

@@ -22,7 +22,7 @@ TEST_F(StartTest, FuelltDieSeitenUndSetztDieWerte) {
     EXPECT_EQ(h.LB_Einstrich.Ausgewaehlt(), "0");
     EXPECT_EQ(h.L_Akt_Makro.Caption(), "DIN-Schieber-3-..50-16 ..");
     EXPECT_EQ(h.Programmpfad, ordner.Pfad());
-    EXPECT_EQ(h.Datenpfad, ordner.Pfad() + "Daten/");
+    EXPECT_EQ(h.Datenpfad, (ordner / "Daten/"));
     EXPECT_EQ(h.Akt_Norm, "DIN");
     EXPECT_EQ(h.LB_Norm.ItemIndex(), 0);
     EXPECT_TRUE(h.Gruppe_Armaturen);
@@ -39,10 +39,10 @@ TEST_F(StartTest, FuelltDieSeitenUndSetztDieWerte) {
     EXPECT_EQ(h.LB_Dicke_Unsichtbare.Text(), "0.35");
     EXPECT_EQ(h.LB_Mittellinie.Text(), "CENTER");
     EXPECT_EQ(h.LB_Unsichtbare.Text(), "HIDDEN");
-    EXPECT_EQ(h.DLG_Projekt_Laden.InitialDir, ordner.Pfad() + "Projekte/");
+    EXPECT_EQ(h.DLG_Projekt_Laden.InitialDir, (ordner / "Projekte/"));
     EXPECT_EQ(h.DLG_Projekt_Laden.DefaultExt, "pro");
     EXPECT_EQ(h.DLG_Bauteilliste_Speichern_unter.Filtermuster, "*.CSV");
-    EXPECT_EQ(h.DLG_Bauteilliste_Speichern_unter.InitialDir, ordner.Pfad() + "System/");
+    EXPECT_EQ(h.DLG_Bauteilliste_Speichern_unter.InitialDir, (ordner / "System/"));
 }
 
 TEST_F(StartTest, Spaltenbreiten) {
@@ -104,7 +104,7 @@ TEST_F(StartTest, FehlendeDateienBrechenDenHandlerMitDemDateifehlerAb) {
         plattform.Ereignisse.clear();
         starten();
         ASSERT_EQ(plattform.Ereignisse.size(), 1u) << fall.datei;
-        EXPECT_EQ(plattform.Ereignisse[0], "Fehlerbericht: Datei \"" + ordner.Pfad() + fall.meldung +
+        EXPECT_EQ(plattform.Ereignisse[0], "Fehlerbericht: Datei \"" + (ordner / fall.meldung) +
                                                "\" kann nicht geöffnet werden. Das System kann die angegebene Datei nicht finden");
         schreiben(fall.datei, inhalt);
     }

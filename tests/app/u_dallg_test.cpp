@@ -1,4 +1,6 @@
 #include "app/U_Dallg.h"
+#include "hilfe/Umgebung.h"
+#include "plattform/betriebssystem.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -15,10 +17,10 @@ TEST(U_Dallg, Grossschreibung) {
 
 TEST(U_Dallg, ProgrammpfadAusDerEinstellungEndetMitTrenner) {
     ::setenv("ROTWENDLER_PROGRAMMPFAD", "/opt/rotwendler", 1);
-    EXPECT_EQ(U_Dallg::Programmpfad_holen(), "/opt/rotwendler/");
+    EXPECT_EQ(U_Dallg::Programmpfad_holen(), std::string("/opt/rotwendler") + plattform::Trenner);
     ::unsetenv("ROTWENDLER_PROGRAMMPFAD");
     const std::string eigener = U_Dallg::Programmpfad_holen();
-    EXPECT_TRUE(eigener.ends_with("/tests/app/")) << eigener;
+    EXPECT_TRUE(eigener.ends_with(plattform::Pfad("\\tests\\app\\"))) << eigener;
 }
 
 TEST(U_Dallg, NamensteilBleibtImOrdner) {

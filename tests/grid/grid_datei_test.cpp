@@ -10,9 +10,11 @@
 #include <map>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
@@ -253,6 +255,7 @@ std::map<std::string, std::string> Stand(const Testordner& ordner) {
     return stand;
 }
 
+#ifndef _WIN32
 // Lets no file grow beyond one byte, as a full disk would, for root too.
 class Dateigroessengrenze {
 public:
@@ -274,6 +277,7 @@ private:
     rlimit alt_{};
     void (*signal_)(int);
 };
+#endif
 
 TEST(TabellendateiSpeichern, FehlschlagLaesstDieAlteDatei) {
     struct Fall {
@@ -284,6 +288,7 @@ TEST(TabellendateiSpeichern, FehlschlagLaesstDieAlteDatei) {
         bool voll = false;
     };
     const Fall faelle[] = {
+#ifndef _WIN32
         {"schreibgeschuetzter Ordner",
          [](const Testordner& o) -> std::optional<std::string> {
              const std::string datei = o.Schreiben("nur_lesen/t.csv", "alt\r\n");
@@ -294,6 +299,7 @@ TEST(TabellendateiSpeichern, FehlschlagLaesstDieAlteDatei) {
          }},
         {"Datentraeger voll", [](const Testordner& o) -> std::optional<std::string> { return o.Schreiben("t.csv", "alt\r\n"); },
          true},
+#endif
         {"Ziel ist ein Ordner",
          [](const Testordner& o) -> std::optional<std::string> {
              o.Schreiben("ziel/inhalt.csv", "alt\r\n");
@@ -309,8 +315,10 @@ TEST(TabellendateiSpeichern, FehlschlagLaesstDieAlteDatei) {
         const auto vorher = Stand(ordner);
         Gitterumgebung u({{"a", "b"}, {"", ""}});
         {
+#ifndef _WIN32
             std::optional<Dateigroessengrenze> grenze;
             if (fall.voll) grenze.emplace();
+#endif
             EXPECT_THROW(u.gitter.SaveToFile(*pfad), plattform::EFCreateError);
         }
         EXPECT_EQ(Stand(ordner), vorher) << "old file kept, no temporary file left";

@@ -7,7 +7,9 @@
 #include "app/main.h"
 #include "hilfe/Testordner.h"
 #include "hilfe/Testplattform.h"
+#include "hilfe/Umgebung.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -65,10 +67,14 @@ public:
         if (!h) throw std::logic_error("kein Handler " + handler);
         plattform::Handler_ausfuehren(Plattform, *h);
     }
-    // A picture's path below the installation folder, or "(leer)".
+    // A picture's path below the installation folder, with "/" on every
+    // platform, or "(leer)".
     std::string Bild(const plattform::TImage& bild) const {
         const std::string& datei = bild.Bilddatei();
-        return datei.empty() ? "(leer)" : datei.substr(Ordner.Pfad().size());
+        if (datei.empty()) return "(leer)";
+        std::string relativ = datei.substr(Ordner.Pfad().size());
+        std::replace(relativ.begin(), relativ.end(), '\\', '/');
+        return relativ;
     }
 
     Testordner Ordner;

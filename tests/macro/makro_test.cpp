@@ -1,3 +1,4 @@
+#include "app/U_Dallg.h"
 #include "hilfe/Testinstallation.h"
 #include "plattform/textdatei.h"
 #include "plattform/zeichen.h"
@@ -52,7 +53,7 @@ TEST_F(MakroTest, ErzeugtDieRoutineUndSendet) {
     EXPECT_EQ(h.L_Projektdateiname.Caption(), "Filename:= " + (Ordner / "Projekte/SCH-3-1.PRO"));
     EXPECT_EQ(h.Datendatei, Ordner / "Bauteildaten/DIN-Schieber-16.CSV");
     EXPECT_EQ(h.L_Datendatei.Caption(), "Filename:= " + (Ordner / "Bauteildaten/DIN-Schieber-16.CSV"));
-    const Liste routine = {"(defun DIN-SCH-3-1-50-16 (Drehung)", "(setq L 150 d \"0.25\" b \"" + Ordner.Pfad() + "Blöcke/\")", "", ")"};
+    const Liste routine = {"(defun DIN-SCH-3-1-50-16 (Drehung)", "(setq L 150 d \"0.25\" b \"" + U_Dallg::Lisppfad(Ordner / "Blöcke/") + "\")", "", ")"};
     EXPECT_EQ(h.RE_Akt_Lispdatei.Lines(), routine);
     EXPECT_EQ(plattform::Zeilen_lesen(Ordner / "Daten/Temp.LSP"), routine);
     // No CAD runs here: the first send fails, nothing is minimised.

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 using namespace plattform;
 using Zeilen = std::vector<std::string>;
@@ -71,16 +73,20 @@ TEST(Textdatei, GescheitertesSchreibenLaesstDieAlteDatei) {
     const std::string datei = ordner.Schreiben("sub/alt.txt", "alt\r\n");
     // A folder that cannot take the temporary file: stopped by permissions, or,
     // where the tests run as root, by a file standing where a folder must be.
+    // (Folder permissions of this kind do not exist on Windows.)
+#ifndef _WIN32
     if (::geteuid() != 0) {
         ::chmod((ordner / "sub").c_str(), 0555);
         EXPECT_THROW(Zeilen_schreiben(datei, {"neu"}), EFCreateError);
         ::chmod((ordner / "sub").c_str(), 0755);
         EXPECT_EQ(ordner.Lesen("sub/alt.txt"), "alt\r\n");
     }
+#endif
     EXPECT_THROW(Zeilen_schreiben(ordner / "sub/alt.txt/x", {"neu"}), EFCreateError);
     EXPECT_EQ(ordner.Lesen("sub/alt.txt"), "alt\r\n");
 }
 
+#ifndef _WIN32
 TEST(Textdatei, ErsetzenBehaeltDieRechte) {
     Testordner ordner;
     const std::string datei = ordner.Schreiben("r.txt", "a");
@@ -91,3 +97,4 @@ TEST(Textdatei, ErsetzenBehaeltDieRechte) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(ordner.Lesen("r.txt"), "b");
 }
+#endif

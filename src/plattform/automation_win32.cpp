@@ -1,0 +1,162 @@
+// The automation client over COM: the running object is found by ProgID in the
+// running object table, and every property and method is called late-bound
+// through IDispatch. COM failures become EOleError with the text the object
+// (EXCEPINFO) or the system (the HRESULT's message) gives.
+#include "plattform/automation.h"
+
+#include "plattform/fehler.h"
+#include "plattform/hilfen_win32.h"
+
+#include <cstdio>
+#include <objbase.h>
+#include <oleauto.h>
+
+namespace plattform {
+
+namespace {
+
+std::string com_fehlertext(HRESULT hr) {
+    std::string text = win32::Fehlertext(static_cast<DWORD>(hr));
+    if (!text.empty()) return text;
+    char zahl[32];
+    std::snprintf(zahl, sizeof zahl, "OLE-Fehler %08lX", static_cast<unsigned long>(hr));
+    return zahl;
+}
+
+// COM on this thread, once. A front end that set up COM in another threading
+// model already serves. COM stays up until the process ends, so that objects
+// still held at exit are released into a working COM.
+void com_bereitstellen() {
+    thread_local const HRESULT ergebnis = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(ergebnis) && ergebnis != RPC_E_CHANGED_MODE) throw EOleError(com_fehlertext(ergebnis));
+}
+
+class Variante {
+public:
+    Variante() { ::VariantInit(&v_); }
+    ~Variante() { ::VariantClear(&v_); }
+    Variante(const Variante&) = delete;
+    Variante& operator=(const Variante&) = delete;
+    VARIANT& operator*() { return v_; }
+
+private:
+    VARIANT v_;
+};
+
+class Comkern final : public Automationskern {
+public:
+    explicit Comkern(IDispatch* objekt) : objekt_(objekt) {}
+    ~Comkern() override { objekt_->Release(); }
+    Comkern(const Comkern&) = delete;
+    Comkern& operator=(const Comkern&) = delete;
+
+    Automationswert Lesen(const std::string& name) override { return rufen(name, DISPATCH_PROPERTYGET, nullptr); }
+
+    void Setzen(const std::string& name, const Automationswert& wert) override {
+        Variante argument;
+        nach_variant(wert, *argument);
+        rufen(name, DISPATCH_PROPERTYPUT, &*argument);
+    }
+
+    Automationswert Aufrufen(const std::string& name, const Automationswert& argument) override {
+        if (std::holds_alternative<std::monostate>(argument)) return rufen(name, DISPATCH_METHOD, nullptr);
+        Variante v;
+        nach_variant(argument, *v);
+        return rufen(name, DISPATCH_METHOD, &*v);
+    }
+
+private:
+    static void nach_variant(const Automationswert& wert, VARIANT& v) {
+        if (const auto* text = std::get_if<std::string>(&wert)) {
+            const std::wstring breit = win32::Breit(*text);
+            v.vt = VT_BSTR;
+            v.bstrVal = ::SysAllocStringLen(breit.data(), static_cast<UINT>(breit.size()));
+            if (!v.bstrVal) throw EOleError(com_fehlertext(E_OUTOFMEMORY));
+        } else if (const auto* b = std::get_if<bool>(&wert)) {
+            v.vt = VT_BOOL;
+            v.boolVal = *b ? VARIANT_TRUE : VARIANT_FALSE;
+        } else if (std::holds_alternative<Automationsobjekt>(wert)) {
+            throw EOleError(com_fehlertext(DISP_E_TYPEMISMATCH));
+        }
+    }
+
+    static Automationswert von_variant(VARIANT& v) {
+        switch (v.vt) {
+        case VT_EMPTY:
+        case VT_NULL: return std::monostate{};
+        case VT_BOOL: return v.boolVal != VARIANT_FALSE;
+        case VT_BSTR: return win32::Schmal({v.bstrVal, ::SysStringLen(v.bstrVal)});
+        case VT_DISPATCH:
+        case VT_UNKNOWN: {
+            if (!v.punkVal) return std::monostate{};
+            IDispatch* objekt = nullptr;
+            const HRESULT hr = v.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&objekt));
+            if (FAILED(hr)) throw EOleError(com_fehlertext(hr));
+            return Automationsobjekt(std::make_shared<Comkern>(objekt));
+        }
+        default: {
+            // Numbers and the like arrive as their text.
+            const HRESULT hr = ::VariantChangeType(&v, &v, 0, VT_BSTR);
+            if (FAILED(hr)) throw EOleError(com_fehlertext(hr));
+            return von_variant(v);
+        }
+        }
+    }
+
+    static std::string ausnahmetext(EXCEPINFO& ausnahme) {
+        if (ausnahme.pfnDeferredFillIn) ausnahme.pfnDeferredFillIn(&ausnahme);
+        std::string text;
+        if (ausnahme.bstrDescription) text = win32::Schmal({ausnahme.bstrDescription, ::SysStringLen(ausnahme.bstrDescription)});
+        if (text.empty()) text = com_fehlertext(ausnahme.scode ? ausnahme.scode : static_cast<HRESULT>(ausnahme.wCode));
+        ::SysFreeString(ausnahme.bstrSource);
+        ::SysFreeString(ausnahme.bstrDescription);
+        ::SysFreeString(ausnahme.bstrHelpFile);
+        return text;
+    }
+
+    Automationswert rufen(const std::string& name, WORD art, VARIANT* argument) {
+        std::wstring breit = win32::Breit(name);
+        LPOLESTR namen[] = {breit.data()};
+        DISPID nummer = DISPID_UNKNOWN;
+        HRESULT hr = objekt_->GetIDsOfNames(IID_NULL, namen, 1, LOCALE_USER_DEFAULT, &nummer);
+        if (FAILED(hr)) throw EOleError(com_fehlertext(hr));
+
+        DISPID benannt = DISPID_PROPERTYPUT;
+        DISPPARAMS parameter{};
+        if (argument) {
+            parameter.rgvarg = argument;
+            parameter.cArgs = 1;
+        }
+        if (art == DISPATCH_PROPERTYPUT) {
+            parameter.rgdispidNamedArgs = &benannt;
+            parameter.cNamedArgs = 1;
+        }
+        Variante ergebnis;
+        EXCEPINFO ausnahme{};
+        UINT falsches_argument = 0;
+        hr = objekt_->Invoke(nummer, IID_NULL, LOCALE_USER_DEFAULT, art, &parameter,
+                             art == DISPATCH_PROPERTYPUT ? nullptr : &*ergebnis, &ausnahme, &falsches_argument);
+        if (hr == DISP_E_EXCEPTION) throw EOleError(ausnahmetext(ausnahme));
+        if (FAILED(hr)) throw EOleError(com_fehlertext(hr));
+        return von_variant(*ergebnis);
+    }
+
+    IDispatch* objekt_;
+};
+
+}  // namespace
+
+Automationsobjekt Aktives_Objekt_holen(const std::string& progid) {
+    com_bereitstellen();
+    CLSID klasse{};
+    if (FAILED(::CLSIDFromProgID(win32::Breit(progid).c_str(), &klasse))) throw EOleError(Ungueltige_Klasse);
+    IUnknown* laufend = nullptr;
+    if (FAILED(::GetActiveObject(klasse, nullptr, &laufend)) || !laufend) throw EOleError(Nicht_verfuegbar);
+    IDispatch* objekt = nullptr;
+    const HRESULT hr = laufend->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&objekt));
+    laufend->Release();
+    if (FAILED(hr)) throw EOleError(com_fehlertext(hr));
+    return Automationsobjekt(std::make_shared<Comkern>(objekt));
+}
+
+}  // namespace plattform

@@ -1,0 +1,81 @@
+// Win32 implementation of the operating-system services. Paths are UTF-8 in the
+// program and UTF-16 at the wide-character API, so umlauts in folders work.
+#include "plattform/betriebssystem.h"
+
+#include "plattform/hilfen_win32.h"
+
+#include <cstdlib>
+#include <tlhelp32.h>
+
+namespace plattform {
+
+namespace {
+
+class Win32System final : public Betriebssystem {
+public:
+    std::string Programmordner() override {
+        // A path longer than the buffer comes back cut short: try a larger one.
+        std::wstring pfad(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD n = ::GetModuleFileNameW(nullptr, pfad.data(), static_cast<DWORD>(pfad.size()));
+            if (n == 0) win32::Systemfehler(::GetLastError());
+            if (n < pfad.size()) {
+                pfad.resize(n);
+                break;
+            }
+            pfad.resize(pfad.size() * 2);
+        }
+        return win32::Schmal(pfad.substr(0, pfad.rfind(L'\\') + 1));
+    }
+
+    std::vector<std::string> Prozessnamen() override {
+        win32::Handle schnappschuss(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        if (!schnappschuss.Gueltig()) win32::Systemfehler(::GetLastError());
+        PROCESSENTRY32W eintrag{};
+        eintrag.dwSize = sizeof eintrag;
+        if (!::Process32FirstW(schnappschuss.get(), &eintrag)) win32::Systemfehler(::GetLastError());
+        std::vector<std::string> namen;
+        do {
+            namen.push_back(win32::Schmal(eintrag.szExeFile));
+        } while (::Process32NextW(schnappschuss.get(), &eintrag));
+        return namen;
+    }
+
+    std::string Systemordner() override {
+        std::wstring ordner(MAX_PATH, L'\0');
+        UINT n = ::GetSystemDirectoryW(ordner.data(), static_cast<UINT>(ordner.size()));
+        // Too small a buffer: the answer is the size needed, terminator included.
+        if (n >= ordner.size()) {
+            ordner.resize(n);
+            n = ::GetSystemDirectoryW(ordner.data(), static_cast<UINT>(ordner.size()));
+        }
+        if (n == 0 || n >= ordner.size()) win32::Systemfehler(::GetLastError());
+        ordner.resize(n);
+        return win32::Schmal(ordner);
+    }
+
+    bool Kopieren_ohne_Ueberschreiben(const std::string& von, const std::string& nach) override {
+        return ::CopyFileW(win32::Breit(von).c_str(), win32::Breit(nach).c_str(), TRUE) != 0;
+    }
+
+    bool Loeschen(const std::string& pfad) override { return ::DeleteFileW(win32::Breit(pfad).c_str()) != 0; }
+
+    bool Existiert(const std::string& pfad) override {
+        return ::GetFileAttributesW(win32::Breit(pfad).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+};
+
+}  // namespace
+
+Betriebssystem& System() {
+    static Win32System system;
+    return system;
+}
+
+// The environment's wide form, so that a folder with umlauts arrives intact.
+std::string Einstellung(const char* name, const std::string& vorgabe) {
+    const wchar_t* wert = ::_wgetenv(win32::Breit(name).c_str());
+    return (wert && *wert) ? win32::Schmal(wert) : vorgabe;
+}
+
+}  // namespace plattform
