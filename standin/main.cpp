@@ -1,5 +1,7 @@
 // acad.exe: the stand-in CAD. Registers under its ProgID, says
 // "bereit <ProgID>" and serves the automation client until SIGTERM or SIGINT.
+// Exit status: 0 after a signal, 1 when it cannot register, 2 for a wrong
+// command line, 3 when a stand-in of that ProgID runs already.
 #include "lisp/Auswerter.h"
 #include "server/Anwendung.h"
 #include "server/Registrierung.h"
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
         standin::server::Anwendung anwendung(*optionen, std::cout);
         std::cout << "bereit " << optionen->ProgID() << std::endl;
         standin::server::Bedienen(registrierung.Socket(), stopp[0], anwendung, std::cerr);
+    } catch (const standin::server::Bereits_registriert& fehler) {
+        std::cerr << "acad.exe: " << fehler.what() << std::endl;
+        return 3;
     } catch (const std::exception& fehler) {
         std::cerr << "acad.exe: " << fehler.what() << std::endl;
         return 1;

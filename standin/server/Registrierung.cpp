@@ -35,7 +35,7 @@ Registrierung::Registrierung(const std::string& progid) {
     if (sperre_ < 0) throw Registrierungsfehler(plattform::Systemfehlertext(errno) + ": " + sperrdatei);
     if (::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
         ::close(sperre_);
-        throw Registrierungsfehler(progid + " ist bereits registriert: ein anderer Stand-in dieser Version läuft");
+        throw Bereits_registriert(progid + " ist bereits registriert: ein anderer Stand-in dieser Version läuft");
     }
 
     // Holding the lock, a socket of that name can only be a leftover.

@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Another stand-in holds the ProgID.
+class Bereits_registriert : public Registrierungsfehler {
+public:
+    using Registrierungsfehler::Registrierungsfehler;
+};
+
 class Registrierung {
 public:
     // Throws Registrierungsfehler with the reason: folder not private, ProgID

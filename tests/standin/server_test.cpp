@@ -85,7 +85,7 @@ TEST(Standin, ZweiteInstanzDerselbenVersionVerweigert) {
     Testordner ordner;
     Standin_Prozess erste(ordner, {"--version", "20"});
     Standin_Prozess zweite(ordner, {"--version", "20"}, false);
-    EXPECT_EQ(zweite.Ende_abwarten(), 1);
+    EXPECT_EQ(zweite.Ende_abwarten(), 3);
     EXPECT_EQ(zweite.Ausgabe(), "acad.exe: Autocad.Application.20 ist bereits registriert: ein anderer Stand-in dieser Version läuft\n");
     Standin_Prozess andere_version(ordner, {"--version", "21"});
     EXPECT_NO_THROW(senden("Autocad.Application.20", "(princ) "));
