@@ -5,6 +5,7 @@
 #include "lisp/Auswerter.h"
 #include "lisp/Lispfehler.h"
 
+#include <optional>
 #include <span>
 
 namespace standin::lisp {

@@ -1,5 +1,4 @@
 // Lists, predicates and the functions that apply functions.
-#include "lisp/Drucken.h"
 #include "lisp/Eingebaut.h"
 #include "lisp/Leser.h"
 

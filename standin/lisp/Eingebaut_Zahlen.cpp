@@ -127,9 +127,13 @@ Wert log_(Auswerter&, Argumente a) {
 }
 Wert expt(Auswerter&, Argumente a) {
     if (alle_ganz(a) && Ganz(a[1]) >= 0) {
-        std::int32_t ergebnis = 1;
-        for (std::int32_t i = 0; i < Ganz(a[1]); ++i) ergebnis = gekuerzt(std::int64_t{ergebnis} * Ganz(a[0]));
-        return Ganzzahl(ergebnis);
+        // Squaring keeps huge exponents quick; the result wraps like every integer.
+        std::uint32_t basis = static_cast<std::uint32_t>(Ganz(a[0])), ergebnis = 1;
+        for (std::uint32_t rest = static_cast<std::uint32_t>(Ganz(a[1])); rest != 0; rest >>= 1) {
+            if (rest & 1) ergebnis *= basis;
+            basis *= basis;
+        }
+        return Ganzzahl(static_cast<std::int32_t>(ergebnis));
     }
     return gebiet_pruefen(Zahl(a[0]), std::pow(Zahl(a[0]), Zahl(a[1])));
 }

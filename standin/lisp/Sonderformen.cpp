@@ -1,5 +1,4 @@
 // The special forms: their arguments reach them unevaluated.
-#include "lisp/Drucken.h"
 #include "lisp/Eingebaut.h"
 
 namespace standin::lisp {

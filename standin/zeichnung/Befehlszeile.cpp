@@ -94,8 +94,6 @@ std::optional<Punkt> Koordinaten_lesen(std::string_view text, Punkt letzter) {
 Befehlszeile::Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, Punkt pause_punkt)
     : zeichnung_(zeichnung), aus_(aus), pause_punkt_(pause_punkt) {}
 
-bool Befehlszeile::Befehl_bekannt(std::string_view name) { return befehl_finden(name) != nullptr; }
-
 void Befehlszeile::Meldung(const std::string& text) { aus_ << text << '\n'; }
 
 void Befehlszeile::Abbrechen() {

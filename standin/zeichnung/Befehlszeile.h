@@ -24,7 +24,6 @@ public:
     Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, Punkt pause_punkt);
 
     bool Aktiv() const { return ablauf_.has_value(); }
-    static bool Befehl_bekannt(std::string_view name);
     // Starts a command when none runs, else answers the running one. False
     // when the input ended in an error (unknown command, command cancelled):
     // a caller then drops the inputs it still holds.

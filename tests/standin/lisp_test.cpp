@@ -22,6 +22,8 @@ const Fall faelle[] = {
     {"Reell_halb", "(/ 1.0 2)", "", "0.5"},
     {"Reell_sechs_Stellen", "pi", "", "3.14159"},
     {"Reell_gross", "1234567.0", "", "1.23457e+06"},
+    {"Reell_klein", "0.00001", "", "1.0e-05"},
+    {"Potenz", "(list (expt 2 10) (expt 2.0 3) (expt 2 -1) (expt -1 2147483647))", "", "(1024 8.0 0.5 -1)"},
     {"Zahl_ausserhalb_32_Bit_ist_reell", "3000000000", "", "3.0e+09"},
     {"Rest_und_Extreme", "(list (rem 7 3) (min 3 1.5) (max 2 4) (abs -3) (fix 2.7))", "", "(1 1.5 4 3 2)"},
     {"Winkelfunktionen", "(list (sin 0) (cos 0) (atan 1 1) (sqrt 16))", "", "(0.0 1.0 0.785398 4.0)"},
