@@ -85,19 +85,22 @@ def zeichnen_lassen(arbeit, acad, teil, strich, ansicht, drehung, dn_liste):
 
 
 def drehung_bild():
-    """The user-angle button: an angle between two rays with a turning arrow."""
+    """The user-angle button: two rays with a turning arrow between them."""
     bild = Rasterbild(GROESSE, GROESSE, (255, 255, 255))
-    mx, my, r = 20, 50, 34
-    bild.zug([(mx, my), (mx + 42, my)], (0, 0, 0), 2)
-    winkel = math.radians(55)
-    bild.zug([(mx, my), (mx + 42 * math.cos(winkel), my - 42 * math.sin(winkel))], (0, 0, 0), 2)
-    bogen = [(mx + r * math.cos(math.radians(a)), my - r * math.sin(math.radians(a))) for a in range(0, 50, 2)]
-    bild.zug(bogen, (200, 0, 0), 2)
-    spitze = (mx + r * math.cos(winkel), my - r * math.sin(winkel))
-    for seite in (-1, 1):
-        richtung = winkel + math.pi / 2 + math.pi + seite * 0.45
-        bild.zug([spitze, (spitze[0] - 7 * math.cos(richtung + math.pi), spitze[1] + 7 * math.sin(richtung + math.pi))],
-                 (200, 0, 0), 2)
+    schwarz, rot = (0, 0, 0), (200, 0, 0)
+    mx, my, strahl, r, winkel = 20, 50, 42, 34, math.radians(55)
+
+    def punkt(a, abstand):  # picture y runs downwards
+        return (mx + abstand * math.cos(a), my - abstand * math.sin(a))
+
+    bild.zug([(mx, my), punkt(0, strahl)], schwarz, 2)
+    bild.zug([(mx, my), punkt(winkel, strahl)], schwarz, 2)
+    bild.zug([punkt(math.radians(g), r) for g in range(0, 51, 2)], rot, 2)
+    # The head points along the arc's counter-clockwise tangent at its end.
+    spitze = punkt(winkel, r)
+    for seite in (-0.45, 0.45):
+        zurueck = winkel - math.pi / 2 + seite
+        bild.zug([spitze, (spitze[0] + 8 * math.cos(zurueck), spitze[1] - 8 * math.sin(zurueck))], rot, 2)
     return bild
 
 

@@ -16,8 +16,11 @@ class Rasterbild:
             self.pixel[y][x] = farbe
 
     def tupfen(self, x, y, farbe, dicke):
-        """A dot of `dicke` pixels at picture coordinates (x right, y down)."""
-        x0, y0 = int(math.floor(x - (dicke - 1) / 2 + 0.5)), int(math.floor(y - (dicke - 1) / 2 + 0.5))
+        """A dot of `dicke` pixels at picture coordinates (x right, y down).
+        Coordinates are rounded first, so that the last digits of a
+        computation cannot move a dot that lies on a pixel border."""
+        x, y = round(x - (dicke - 1) / 2, 6), round(y - (dicke - 1) / 2, 6)
+        x0, y0 = int(math.floor(x + 0.5)), int(math.floor(y + 0.5))
         for dy in range(dicke):
             for dx in range(dicke):
                 self.setzen(x0 + dx, y0 + dy, farbe)
