@@ -7,9 +7,13 @@ presses the picture button; a stand-in CAD of its own evaluates the routine and
 writes the drawing as DXF, which is drawn into a 68 x 68 bitmap
 ("Makrobilder/<Bild>-<Strich>-<Ansicht>-<Drehung>.bmp"). The group buttons'
 pictures ("Auswahlschalterbilder/<Gruppe>.Bmp" and "<Gruppe>2.Bmp") show the
-group's first component in view 1, three-line where it has that mode; "Drehung.bmp" and "Leer.Bmp" are drawn here.
+group's first component in view 1, three-line where it has that mode;
+"Drehung.bmp" and "Leer.Bmp" are drawn here.
 
-    /usr/bin/python3 tools/makrobilder.py --programm build/Rotwendler/rotwendler --acad build/standin/acad.exe
+    /usr/bin/python3 tools/makrobilder.py --programm build/Rotwendler/rotwendler --acad build/Rotwendler/acad.exe
+
+With --vergleichen it writes nothing and fails when a committed picture is not
+what the templates draw now (a template changed without new pictures).
 
 Needs Python's ezdxf (Debian: python3-ezdxf). Stops at the first template whose
 run does not draw cleanly, naming it and what went wrong."""
@@ -104,9 +108,41 @@ def drehung_bild():
     return bild
 
 
-def schreiben(pfad, bild):
-    with open(pfad, "wb") as datei:
-        datei.write(bild.bmp())
+def bilder_erzeugen(installation, programm, acad):
+    """Every picture of the installation: {path relative to the installation: bitmap bytes}."""
+    kat = katalog.Katalog(installation)
+    bilder = {}
+    gruppenbild = {}
+    erste = {}
+    with Arbeitsordner(installation, programm) as arbeit:
+        platzhalter(arbeit, kat)
+        for norm in kat.normen():
+            dn_liste = kat.dn(norm)
+            for teil in kat.bauteile(norm):
+                for strich in teil.strichmodi():
+                    for ansicht in teil.ansichtsliste():
+                        for drehung in katalog.DREHUNGEN:
+                            name = os.path.join("Makrobilder", teil.bilddatei(strich, ansicht, drehung))
+                            if name in bilder:
+                                continue
+                            striche = zeichnen_lassen(arbeit, acad, teil, strich, ansicht, drehung, dn_liste)
+                            bilder[name] = dxfbild.zeichnen(striche, dxfbild.BUTTON, GROESSE).bmp()
+                            # The group's first component in its last line mode (three-line where it has one).
+                            if ansicht == 1 and drehung == "0" and erste.setdefault(teil.gruppe, teil.name) == teil.name:
+                                gruppenbild[teil.gruppe] = striche
+    bilder[os.path.join("Makrobilder", "Drehung.bmp")] = drehung_bild().bmp()
+    bilder[os.path.join("Makrobilder", "Leer.Bmp")] = Rasterbild(GROESSE, GROESSE, KNOPFGRAU).bmp()
+    for gruppe, striche in gruppenbild.items():
+        gesetzt = dxfbild.zeichnen(striche, GESETZT, GROESSE, rand=7)
+        gesetzt.rahmen((0, 70, 140), 2)
+        bilder[os.path.join("Auswahlschalterbilder", gruppe + ".Bmp")] = gesetzt.bmp()
+        bilder[os.path.join("Auswahlschalterbilder", gruppe + "2.Bmp")] = dxfbild.zeichnen(striche, FREI, GROESSE, rand=7).bmp()
+    return bilder
+
+
+def vorhandene(installation):
+    return {os.path.join(ordner, name) for ordner in ("Makrobilder", "Auswahlschalterbilder")
+            for name in os.listdir(os.path.join(installation, ordner))}
 
 
 def main():
@@ -115,48 +151,33 @@ def main():
     args.add_argument("--programm", required=True, help="the rotwendler executable")
     args.add_argument("--acad", required=True, help="the stand-in CAD acad.exe")
     args.add_argument("--installation", default=os.path.join(hier, "..", "installation"))
+    args.add_argument("--vergleichen", action="store_true",
+                      help="write nothing; fail when a picture differs from what the templates draw now")
     args = args.parse_args()
     installation = os.path.abspath(args.installation)
-    kat = katalog.Katalog(installation)
-    bilder = os.path.join(installation, "Makrobilder")
-    geschrieben = set()
-    gruppenbild = {}
-    erste = {}
-    with Arbeitsordner(installation, os.path.abspath(args.programm)) as arbeit:
-        platzhalter(arbeit, kat)
-        for norm in kat.normen():
-            dn_liste = kat.dn(norm)
-            for teil in kat.bauteile(norm):
-                for strich in teil.strichmodi():
-                    for ansicht in teil.ansichtsliste():
-                        for drehung in katalog.DREHUNGEN:
-                            datei = teil.bilddatei(strich, ansicht, drehung)
-                            if datei in geschrieben:
-                                continue
-                            striche = zeichnen_lassen(arbeit, os.path.abspath(args.acad), teil, strich, ansicht, drehung, dn_liste)
-                            schreiben(os.path.join(bilder, datei), dxfbild.zeichnen(striche, dxfbild.BUTTON, GROESSE))
-                            geschrieben.add(datei)
-                            print(datei, flush=True)
-                            # The group's first component in its last line mode (three-line where it has one).
-                            if ansicht == 1 and drehung == "0" and erste.setdefault(teil.gruppe, teil.name) == teil.name:
-                                gruppenbild[teil.gruppe] = striche
-    schreiben(os.path.join(bilder, "Drehung.bmp"), drehung_bild())
-    schreiben(os.path.join(bilder, "Leer.Bmp"), Rasterbild(GROESSE, GROESSE, KNOPFGRAU))
-    geschrieben |= {"Drehung.bmp", "Leer.Bmp"}
-    for alt in os.listdir(bilder):
-        if alt not in geschrieben:
-            os.remove(os.path.join(bilder, alt))
-    for gruppe, striche in gruppenbild.items():
-        gesetzt = dxfbild.zeichnen(striche, GESETZT, GROESSE, rand=7)
-        gesetzt.rahmen((0, 70, 140), 2)
-        ordner = os.path.join(installation, "Auswahlschalterbilder")
-        schreiben(os.path.join(ordner, gruppe + ".Bmp"), gesetzt)
-        schreiben(os.path.join(ordner, gruppe + "2.Bmp"), dxfbild.zeichnen(striche, FREI, GROESSE, rand=7))
-    print(f"{len(geschrieben)} Variantenbilder und {2 * len(gruppenbild)} Gruppenbilder geschrieben")
+    bilder = bilder_erzeugen(installation, os.path.abspath(args.programm), os.path.abspath(args.acad))
+    da = vorhandene(installation)
+    if args.vergleichen:
+        abweichend = [f"{n} fehlt" for n in sorted(set(bilder) - da)]
+        abweichend += [f"{n} zeigt nicht, was die Vorlage zeichnet" for n in sorted(set(bilder) & da)
+                       if open(os.path.join(installation, n), "rb").read() != bilder[n]]
+        abweichend += [f"{n} gehört zu keiner Vorlage" for n in sorted(da - set(bilder))]
+        for text in abweichend:
+            print(f"makrobilder: {text}")
+        print(f"{len(bilder)} Bilder verglichen, {len(abweichend)} abweichend")
+        return 1 if abweichend else 0
+    # The picture folders hold only what the templates give.
+    for name in da - set(bilder):
+        os.remove(os.path.join(installation, name))
+    for name, daten in bilder.items():
+        with open(os.path.join(installation, name), "wb") as datei:
+            datei.write(daten)
+    print(f"{len(bilder)} Bilder geschrieben")
+    return 0
 
 
 if __name__ == "__main__":
     try:
-        main()
+        sys.exit(main())
     except Bildfehler as fehler:
         sys.exit(f"makrobilder: {fehler}")
