@@ -52,13 +52,15 @@ class Arbeitsordner:
 
 
 class Standin:
-    """One stand-in CAD registered in the work folder; its drawing goes to
-    `zeichnung`, and `getpoint` answers `punkt` ("x,y")."""
+    """One stand-in CAD registered in the work folder under the ProgID that the
+    installation's "Acadver.INI" names, as the start-up check will look for
+    it; its drawing goes to `zeichnung`, and `getpoint` answers `punkt` ("x,y")."""
 
-    def __init__(self, acad, arbeit, zeichnung, version="24", punkt=None):
+    def __init__(self, acad, arbeit, zeichnung, punkt=None):
         self.ausgabe_pfad = zeichnung + ".aus"
-        self.protokoll = zeichnung + ".protokoll"
-        aufruf = [acad, "--version", version, "--zeichnung", zeichnung, "--protokoll", self.protokoll]
+        with open(os.path.join(arbeit.inst, "Daten", "Acadver.INI"), encoding="cp1252") as ini:
+            version = ini.readline().strip().rsplit(".", 1)[-1]
+        aufruf = [acad, "--version", version, "--zeichnung", zeichnung]
         if punkt:
             aufruf += ["--punkt", punkt]
         self.ausgabe_datei = open(self.ausgabe_pfad, "w")
