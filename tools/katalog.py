@@ -61,7 +61,7 @@ class Bauteil:
         return self.gruppe == "Stahlbau"
 
     def strichmodi(self):
-        """Line modes with the single-line limit that selects each."""
+        """The line modes the component is drawn in ("1" single-line, "3" three-line)."""
         if self.strichart == 1:
             return ["1"]
         if self.strichart == 2:
