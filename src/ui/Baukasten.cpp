@@ -69,8 +69,8 @@ QLineEdit* Baukasten::Feld(plattform::TEdit& modell, QRect ort, const QString& h
     Anbinden(modell, feld, [feld, &modell] {
         if (feld->text() != q(modell.Text())) feld->setText(q(modell.Text()));
     });
-    QObject::connect(feld, &QLineEdit::textEdited, [this, &modell](const QString& text) {
-        plattform_.Ausfuehren([&] { modell.Text(text.toStdString()); });
+    QObject::connect(feld, &QLineEdit::textEdited, [&plattform = plattform_, &modell](const QString& text) {
+        plattform.Ausfuehren([&] { modell.Text(text.toStdString()); });
     });
     return feld;
 }
@@ -89,9 +89,9 @@ QListWidget* Baukasten::Liste(plattform::TListBox& modell, QRect ort) {
         liste->setCurrentRow(modell.ItemIndex());
         if (modell.ItemIndex() < 0) liste->clearSelection();
     });
-    QObject::connect(liste, &QListWidget::currentRowChanged, [this, &modell](int zeile) {
-        plattform_.Ausfuehren([&] { modell.ItemIndex(zeile); });
-        plattform_.Ausloesen(form_, modell.Name() + "Click");
+    QObject::connect(liste, &QListWidget::currentRowChanged, [&plattform = plattform_, &form = form_, &modell](int zeile) {
+        plattform.Ausfuehren([&] { modell.ItemIndex(zeile); });
+        plattform.Ausloesen(form, modell.Name() + "Click");
     });
     return liste;
 }
@@ -111,11 +111,11 @@ QComboBox* Baukasten::Auswahl(plattform::TComboBox& modell, QRect ort) {
         auswahl->setCurrentIndex(modell.ItemIndex());
         if (auswahl->currentText() != q(modell.Text())) auswahl->setEditText(q(modell.Text()));
     });
-    QObject::connect(auswahl, &QComboBox::activated, [this, &modell](int index) {
-        plattform_.Ausfuehren([&] { modell.ItemIndex(index); });
+    QObject::connect(auswahl, &QComboBox::activated, [&plattform = plattform_, &modell](int index) {
+        plattform.Ausfuehren([&] { modell.ItemIndex(index); });
     });
-    QObject::connect(auswahl->lineEdit(), &QLineEdit::textEdited, [this, &modell](const QString& text) {
-        plattform_.Ausfuehren([&] { modell.Text(text.toStdString()); });
+    QObject::connect(auswahl->lineEdit(), &QLineEdit::textEdited, [&plattform = plattform_, &modell](const QString& text) {
+        plattform.Ausfuehren([&] { modell.Text(text.toStdString()); });
     });
     return auswahl;
 }
@@ -143,7 +143,7 @@ QToolButton* Baukasten::Knopf(plattform::TSpeedButton& modell, QRect ort) {
         knopf->setIcon(QIcon(QPixmap(q(modell.Bilddatei()))));
         knopf->setEnabled(modell.Enabled());
     });
-    QObject::connect(knopf, &QToolButton::clicked, [this, &modell] { plattform_.Ausloesen(form_, modell.Name() + "Click"); });
+    QObject::connect(knopf, &QToolButton::clicked, [&plattform = plattform_, &form = form_, &modell] { plattform.Ausloesen(form, modell.Name() + "Click"); });
     return knopf;
 }
 
@@ -164,9 +164,9 @@ QTextEdit* Baukasten::Richtext(plattform::TRichEdit& modell, QRect ort, bool nur
         else
             Dokument_anzeigen(modell.Dokument(), *text->document());
     });
-    QObject::connect(text, &QTextEdit::textChanged, [this, text, &modell, vom_benutzer] {
+    QObject::connect(text, &QTextEdit::textChanged, [&plattform = plattform_, text, &modell, vom_benutzer] {
         *vom_benutzer = true;
-        plattform_.Ausfuehren([&] {
+        plattform.Ausfuehren([&] {
             if (modell.PlainText)
                 modell.Lines(plattform::Zeilen_teilen(text->toPlainText().toStdString()));
             else
@@ -198,9 +198,9 @@ QTabWidget* Baukasten::Reiter(plattform::TPageControl& modell, QRect ort) {
         const QSignalBlocker ruhe(reiter);
         reiter->setCurrentIndex(modell.ActivePageIndex());
     });
-    QObject::connect(reiter, &QTabWidget::currentChanged, [this, &modell](int index) {
-        plattform_.Ausfuehren([&] { modell.ActivePageIndex(index); });
-        plattform_.Ausloesen(form_, modell.Name() + "Change");
+    QObject::connect(reiter, &QTabWidget::currentChanged, [&plattform = plattform_, &form = form_, &modell](int index) {
+        plattform.Ausfuehren([&] { modell.ActivePageIndex(index); });
+        plattform.Ausloesen(form, modell.Name() + "Change");
     });
     return reiter;
 }
