@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -72,6 +73,38 @@ TEST_F(Qtplattform, AbgebrochenerDialogAendertNichts) {
     programm->Plattform().Ausloesen(Form(), "B_Oeffnen_ProjektClick");
     EXPECT_EQ(beantworter.Ereignisse, std::vector<std::string>{"Dialog DLG_Projekt_Laden"});
     EXPECT_EQ(Form().L_Projektdateiname.Caption(), "Filename:");
+}
+
+// Without a printer a print job becomes a PDF file in the user's documents,
+// and the user is told where it went.
+TEST_F(Qtplattform, OhneDruckerWirdEinePdfDatei) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "Ein Drucker ist eingerichtet.";
+    Testordner heim;
+    const std::string altes_heim = qEnvironmentVariable("HOME").toStdString();
+    ::setenv("HOME", heim.Pfad().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", heim.Pfad().c_str(), 1);
+    struct Zurueck {
+        std::string heim;
+        ~Zurueck() {
+            ::setenv("HOME", heim.c_str(), 1);
+            ::unsetenv("XDG_CONFIG_HOME");
+        }
+    } zurueck{altes_heim};
+    Starten();
+    Form().SG_Projekt.Cells(0, 0, "Kopf");
+    programm->Plattform().Ausloesen(Form(), "B_Drucken_ProjektClick");
+    const std::string pdf = heim / "Documents/Projektdatei.pdf";
+    EXPECT_EQ(beantworter.Ereignisse,
+              std::vector<std::string>{"Meldung Information Information: Es ist kein Drucker eingerichtet. Der Druck "
+                                       "\"Projektdatei\" wurde als PDF-Datei gespeichert: " + pdf});
+    EXPECT_TRUE(heim.Lesen("Documents/Projektdatei.pdf").starts_with("%PDF"));
+}
+
+TEST_F(Qtplattform, AbgelehnterDruckdialogDrucktNichts) {
+    Starten();
+    beantworter.Antworten.push_back([](QDialog& dialog) { dialog.reject(); });
+    programm->Plattform().Ausloesen(Form(), "B_Drucken_LisproutineClick");
+    EXPECT_EQ(beantworter.Ereignisse, std::vector<std::string>{"Dialog PrintDialog1"});
 }
 
 }  // namespace
