@@ -153,7 +153,8 @@ QTextEdit* Baukasten::Richtext(plattform::TRichEdit& modell, QRect ort, bool nur
     text->setReadOnly(nur_lesen);
     text->setAcceptRichText(!modell.PlainText);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    if (modell.PlainText) text->setLineWrapMode(QTextEdit::NoWrap);
+    // Code keeps its lines; notes and help texts wrap.
+    if (modell.PlainText && !nur_lesen) text->setLineWrapMode(QTextEdit::NoWrap);
     // The user's own typing is in the widget already and is not shown again.
     auto vom_benutzer = std::make_shared<bool>(false);
     Anbinden(modell, text, [text, &modell, vom_benutzer] {

@@ -85,7 +85,7 @@ QImage Knopfbild(const Knopf& knopf) {
         const QStringList teile = aufschrift.split(QLatin1Char('\n'));
         maler.setFont(Schrift(28));
         maler.drawText(QRect(0, 4, knopf.breite, 38), Qt::AlignCenter, teile.front());
-        maler.setFont(Schrift(12));
+        maler.setFont(Schrift(11));
         maler.drawText(QRect(0, 42, knopf.breite, 22), Qt::AlignCenter, teile.back());
     } else {
         maler.setFont(Schrift(13));
