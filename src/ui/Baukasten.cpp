@@ -164,6 +164,7 @@ QTextEdit* Baukasten::Richtext(plattform::TRichEdit& modell, QRect ort, bool nur
             text->setPlainText(Eintraege(modell.Lines()).join(QLatin1Char('\n')));
         else
             Dokument_anzeigen(modell.Dokument(), *text->document());
+        text->moveCursor(QTextCursor::Start);  // a page shown anew is read from its top
     });
     QObject::connect(text, &QTextEdit::textChanged, [&plattform = plattform_, text, &modell, vom_benutzer] {
         *vom_benutzer = true;
