@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A screenshot of the main window on the sample installation, under Xvfb:
 #   tools/bildschirmfoto.sh [BILD.png]      (default: bildschirmfoto.png)
+# ROTWENDLER_BAUORDNER names the build folder (default: build).
 # A stand-in CAD runs beside the program, so that the start-up check passes and
 # the window stays open; the picture is taken once the window has settled.
 set -euo pipefail
@@ -20,6 +21,7 @@ mkdir -m 700 "$ROTWENDLER_ROT"
 version=$(head -n1 "$installation/Daten/Acadver.INI" | tr -d '\r' | sed 's/.*\.//')
 (cd "$arbeit" && exec "$installation/acad.exe" --version "$version" >"$arbeit/acad.log" 2>&1) &
 for _ in $(seq 50); do grep -q bereit "$arbeit/acad.log" 2>/dev/null && break; sleep 0.1; done
+grep -q bereit "$arbeit/acad.log" || { echo "bildschirmfoto.sh: acad.exe startet nicht:" >&2; cat "$arbeit/acad.log" >&2; exit 1; }
 
 xvfb-run -a -s "-screen 0 1024x720x24" bash -c '
   "$1" & programm=$!
