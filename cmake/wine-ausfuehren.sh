@@ -22,7 +22,7 @@ mkdir -p "$WINEPREFIX"
 # A server that stays a minute after the last program spares each test the
 # start of Wine's services. The services are started here, apart from the
 # program: started by it, they would hold its output open until they end.
-flock "$WINEPREFIX.lock" sh -c '
+flock -o "$WINEPREFIX.lock" sh -c '
   [ -f "$WINEPREFIX/system.reg" ] || { wineboot -i && wineserver -w; }
   if wineserver -p60; then wine cmd /c exit; fi' </dev/null >/dev/null 2>&1 || true
 [ -d "$programm" ] && exit 0

@@ -92,7 +92,10 @@ void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
     }
     if (!::FlushFileBuffers(datei.get())) scheitern(::GetLastError());
     if (!datei.Schliessen()) scheitern(::GetLastError());
-    // A read-only target is refused here, as saving over it should be.
+    // A read-only target is refused, as Windows refuses to replace it (Wine
+    // would let the move through).
+    const DWORD merkmale = ::GetFileAttributesW(win32::Breit(pfad).c_str());
+    if (merkmale != INVALID_FILE_ATTRIBUTES && (merkmale & FILE_ATTRIBUTE_READONLY)) scheitern(ERROR_ACCESS_DENIED);
     if (!::MoveFileExW(win32::Breit(vorlage).c_str(), win32::Breit(pfad).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         scheitern(::GetLastError());
 }
