@@ -8,6 +8,7 @@
 #include "server/Server.h"
 #include "zeichnung/Befehlszeile.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -26,7 +27,23 @@ void anhalten(int) {
 }
 
 constexpr const char* Aufruf =
-    "Aufruf: acad.exe [--version N] [--ohne-zeichnung] [--zeichnung DATEI.dxf] [--protokoll DATEI] [--punkt X,Y]\n";
+    "Aufruf: acad.exe [--version N] [--ohne-zeichnung] [--zeichnung DATEI.dxf] [--protokoll DATEI] [--punkt X,Y[;X,Y...]]\n";
+
+// "X,Y;X,Y;...": the points the user picks in turn. Nullopt after a message.
+std::optional<std::vector<standin::zeichnung::Punkt>> punkte_lesen(std::string_view text) {
+    std::vector<standin::zeichnung::Punkt> punkte;
+    for (std::size_t anfang = 0; anfang <= text.size();) {
+        const auto ende = std::min(text.find(';', anfang), text.size());
+        const auto punkt = standin::zeichnung::Koordinaten_lesen(text.substr(anfang, ende - anfang), {});
+        if (!punkt) {
+            std::cerr << "acad.exe: ungültiger Punkt: " << text.substr(anfang, ende - anfang) << " (erwartet X,Y)\n";
+            return std::nullopt;
+        }
+        punkte.push_back(*punkt);
+        anfang = ende + 1;
+    }
+    return punkte;
+}
 
 // Nullopt (after a message) when the command line is wrong.
 std::optional<standin::server::Optionen> optionen_lesen(int argc, char** argv) {
@@ -53,12 +70,9 @@ std::optional<standin::server::Optionen> optionen_lesen(int argc, char** argv) {
         } else if (option == "--protokoll") {
             optionen.protokolldatei = argv[++i];
         } else if (option == "--punkt") {
-            const auto punkt = standin::zeichnung::Koordinaten_lesen(argv[++i], {});
-            if (!punkt) {
-                std::cerr << "acad.exe: ungültiger Punkt: " << argv[i] << " (erwartet X,Y)\n";
-                return std::nullopt;
-            }
-            optionen.punkt = *punkt;
+            const auto punkte = punkte_lesen(argv[++i]);
+            if (!punkte) return std::nullopt;
+            optionen.punkte = *punkte;
         } else {
             std::cerr << "acad.exe: unbekannte Option: " << option << '\n' << Aufruf;
             return std::nullopt;

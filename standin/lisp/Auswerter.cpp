@@ -50,8 +50,8 @@ private:
     Auswerter& a_;
 };
 
-Auswerter::Auswerter(std::ostream& aus, zeichnung::Zeichnung& zeichnung, zeichnung::Befehlszeile& befehlszeile, zeichnung::Punkt punkt)
-    : aus_(aus), zeichnung_(zeichnung), befehlszeile_(befehlszeile), punkt_(punkt), stapelgrenze_(erlaubter_stapel()) {
+Auswerter::Auswerter(std::ostream& aus, zeichnung::Zeichnung& zeichnung, zeichnung::Befehlszeile& befehlszeile)
+    : aus_(aus), zeichnung_(zeichnung), befehlszeile_(befehlszeile), stapelgrenze_(erlaubter_stapel()) {
     for (auto tabelle : {Sonderformen(), Eingebaute_Zahlen(), Eingebaute_Listen(), Eingebaute_Texte(), Eingebaute_Dateien(), Eingebaute_Cad()})
         for (const Eingebaut& eingebaut : tabelle)
             symbole_.Symbol_holen(eingebaut.name)->wert = std::make_shared<const Knoten>(Knoten{&eingebaut});

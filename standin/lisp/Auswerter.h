@@ -16,14 +16,12 @@ namespace standin::lisp {
 
 class Auswerter {
 public:
-    // `punkt` is what getpoint answers.
-    Auswerter(std::ostream& aus, zeichnung::Zeichnung& zeichnung, zeichnung::Befehlszeile& befehlszeile, zeichnung::Punkt punkt);
+    Auswerter(std::ostream& aus, zeichnung::Zeichnung& zeichnung, zeichnung::Befehlszeile& befehlszeile);
 
     Symboltabelle& Symbole() { return symbole_; }
     std::ostream& Ausgabe() { return aus_; }
     zeichnung::Zeichnung& Zeichnung() { return zeichnung_; }
     zeichnung::Befehlszeile& Befehlszeile() { return befehlszeile_; }
-    zeichnung::Punkt Getpoint_punkt() const { return punkt_; }
     const Wert& T() const { return t_; }
     Wert Wahrheit(bool wahr) const { return wahr ? t_ : nullptr; }
 
@@ -46,7 +44,6 @@ private:
     std::ostream& aus_;
     zeichnung::Zeichnung& zeichnung_;
     zeichnung::Befehlszeile& befehlszeile_;
-    zeichnung::Punkt punkt_;
     Symboltabelle symbole_;
     Wert t_;
     int tiefe_ = 0;

@@ -6,6 +6,7 @@
 #include "plattform/zeichen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace standin::lisp {
 
@@ -60,7 +61,8 @@ Wert setvar(Auswerter& a, Argumente args) {
     return args[1];
 }
 
-Wert getpoint(Auswerter& a, Argumente) { return Punkt_wert(a.Getpoint_punkt(), true); }
+// The user's next pick; a base point and a prompt change nothing here.
+Wert getpoint(Auswerter& a, Argumente) { return Punkt_wert(a.Befehlszeile().Gewaehlter_punkt(), true); }
 
 Wert command(Auswerter& a, Argumente args) {
     zeichnung::Befehlszeile& zeile = a.Befehlszeile();
@@ -86,7 +88,17 @@ Wert command(Auswerter& a, Argumente args) {
     return nullptr;
 }
 
+// A DXF group's value as AutoLISP shows it: groups 1 to 9 hold texts, 10 to
+// 59 and 140 to 149 reals, the others integers.
+Wert dxf_wert(int code, const std::string& text) {
+    if (code < 10) return Text(text);
+    const double zahl = std::strtod(text.c_str(), nullptr);
+    if (code < 60 || (code >= 140 && code < 150)) return Reell(zahl);
+    return Ganzzahl(static_cast<std::int32_t>(zahl));
+}
+
 // (tblsearch "LAYER" name): the entry as an association list, or nil.
+// LAYER, LTYPE, STYLE, DIMSTYLE and BLOCK.
 Wert tblsearch(Auswerter& a, Argumente args) {
     const std::string tabelle = plattform::Grossbuchstaben_system(Zeichenfolge(args[0]));
     const std::string& name = Zeichenfolge(args[1]);
@@ -103,6 +115,18 @@ Wert tblsearch(Auswerter& a, Argumente args) {
         if (const zeichnung::Linientyp* typ = z.Linientyp_finden(name)) return eintrag("LTYPE", typ->name, {Paar(Ganzzahl(3), Text(typ->beschreibung))});
     } else if (tabelle == "BLOCK") {
         if (const zeichnung::Block* block = z.Block_finden(name)) return eintrag("BLOCK", block->name, {Paar(Ganzzahl(10), Punkt_wert(block->basis, true))});
+    } else if (tabelle == "STYLE") {
+        if (const zeichnung::Textstil* stil = z.Textstil_finden(name))
+            return eintrag("STYLE", stil->name,
+                           {Paar(Ganzzahl(40), Reell(stil->hoehe)), Paar(Ganzzahl(41), Reell(stil->breite)), Paar(Ganzzahl(50), Reell(zeichnung::Bogenmass(stil->neigung))),
+                            Paar(Ganzzahl(71), Ganzzahl(0)), Paar(Ganzzahl(42), Reell(stil->hoehe > 0 ? stil->hoehe : 2.5)),
+                            Paar(Ganzzahl(3), Text(stil->schrift)), Paar(Ganzzahl(4), Text(stil->grossschrift))});
+    } else if (tabelle == "DIMSTYLE") {
+        if (const zeichnung::Bemassungsstil* stil = z.Bemassungsstil_finden(name)) {
+            std::vector<Wert> variablen;
+            for (const auto& [code, wert] : stil->variablen) variablen.push_back(Paar(Ganzzahl(code), dxf_wert(code, wert)));
+            return eintrag("DIMSTYLE", stil->name, std::move(variablen));
+        }
     }
     return nullptr;
 }

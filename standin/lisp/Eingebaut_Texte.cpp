@@ -3,6 +3,8 @@
 #include "lisp/Drucken.h"
 #include "lisp/Eingebaut.h"
 
+#include "zeichnung/Zahlentext.h"
+
 #include "plattform/zeichen.h"
 
 #include <algorithm>
@@ -71,22 +73,6 @@ Wert atof(Auswerter&, Argumente a) {
     return Reell(std::strtod(text.c_str(), nullptr));
 }
 
-// DIMZIN 8 drops trailing zeros, DIMZIN 4 the leading zero.
-std::string nullen_unterdruecken(std::string text, std::int32_t dimzin) {
-    if ((dimzin & 8) && text.find('.') != std::string::npos) {
-        const auto e = text.find_first_of("eE");
-        std::string mantisse = text.substr(0, e), rest = e == std::string::npos ? "" : text.substr(e);
-        while (mantisse.ends_with('0')) mantisse.pop_back();
-        if (mantisse.ends_with('.')) mantisse.pop_back();
-        text = mantisse + rest;
-    }
-    if (dimzin & 4) {
-        if (text.starts_with("0.")) text.erase(0, 1);
-        if (text.starts_with("-0.")) text.erase(1, 1);
-    }
-    return text;
-}
-
 std::int32_t modus_oder(Argumente a, std::size_t index, std::int32_t vorgabe) {
     return a.size() > index && a[index] ? Ganz(a[index]) : vorgabe;
 }
@@ -107,7 +93,7 @@ Wert rtos(Auswerter& aus, Argumente a) {
         // piping; they are refused rather than shown wrongly.
         throw Lispfehler("Einheitenmodus " + std::to_string(modus) + " wird nicht unterstützt");
     }
-    return Text(nullen_unterdruecken(puffer, v.Ganzzahl("DIMZIN")));
+    return Text(zeichnung::Nullen_unterdruecken(puffer, v.Ganzzahl("DIMZIN")));
 }
 
 Wert angtos(Auswerter& aus, Argumente a) {

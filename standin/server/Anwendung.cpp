@@ -29,7 +29,7 @@ Anwendung::Anwendung(const Optionen& optionen, std::ostream& aus) : optionen_(op
         if (!protokoll_) throw std::runtime_error("Die Protokolldatei " + optionen_.protokolldatei + " kann nicht geöffnet werden");
     }
     if (optionen_.ohne_zeichnung) return;
-    dokument_ = std::make_unique<Dokument>(aus_, optionen_.punkt);
+    dokument_ = std::make_unique<Dokument>(aus_, optionen_.punkte);
     auto& variablen = dokument_->zeichnung.Variablen();
     const std::filesystem::path pfad = std::filesystem::absolute(optionen_.zeichnungsdatei);
     variablen.Intern_setzen("DWGNAME", pfad.filename().string());

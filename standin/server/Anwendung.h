@@ -16,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace standin::server {
 
@@ -24,7 +25,7 @@ struct Optionen {
     bool ohne_zeichnung = false;
     std::string zeichnungsdatei = "Zeichnung1.dxf";
     std::string protokolldatei;  // empty: no protocol
-    zeichnung::Punkt punkt;
+    std::vector<zeichnung::Punkt> punkte{zeichnung::Punkt{}};  // picked in turn
 
     std::string ProgID() const { return "Autocad.Application." + std::to_string(version); }
 };
@@ -38,8 +39,8 @@ public:
 
 private:
     struct Dokument {
-        Dokument(std::ostream& aus, zeichnung::Punkt punkt)
-            : befehlszeile(zeichnung, aus, punkt), auswerter(aus, zeichnung, befehlszeile, punkt), eingabe(auswerter) {}
+        Dokument(std::ostream& aus, const std::vector<zeichnung::Punkt>& punkte)
+            : befehlszeile(zeichnung, aus, punkte), auswerter(aus, zeichnung, befehlszeile), eingabe(auswerter) {}
         zeichnung::Zeichnung zeichnung;
         zeichnung::Befehlszeile befehlszeile;
         lisp::Auswerter auswerter;

@@ -1,5 +1,7 @@
 // INSERT: a block of the drawing, or a drawing file that becomes a block named
-// after the file. A file that holds DXF text brings its entities along; any
+// after the file. A file that holds DXF text brings its entities along, and
+// the line types, text styles and dimension styles of its tables that the
+// drawing lacks (an entry of the same name stays as it is, as in AutoCAD); any
 // other file (a DWG) gives an empty block that records name and place.
 #include "zeichnung/Befehle.h"
 #include "zeichnung/Befehlshilfen.h"
@@ -20,13 +22,20 @@ void block_aus_datei(Zeichnung& zeichnung, const std::string& name, const std::s
         throw Befehlsabbruch("\"" + datei + "\": Datei kann im Suchpfad nicht gefunden werden.\n*Ungültig*");
     if (zeichnung.Block_finden(name)) return;
     Block block{name, {}, {}};
-    if (const auto inhalt = Dxf_lesen(plattform::Datei_lesen(datei))) {
+    if (auto inhalt = Dxf_lesen(plattform::Datei_lesen(datei))) {
         block.basis = inhalt->basis;
-        for (const auto& [eigenschaften, form] : inhalt->objekte) {
-            Eigenschaften e = eigenschaften;
+        for (Linientyp& typ : inhalt->linientypen)
+            if (!zeichnung.Linientyp_finden(typ.name)) zeichnung.Linientyp_setzen(std::move(typ));
+        for (Textstil& stil : inhalt->textstile) zeichnung.Textstil_hinzufuegen(std::move(stil));
+        for (Bemassungsstil& stil : inhalt->bemassungsstile) {
+            if (!zeichnung.Textstil_finden(stil.textstil)) stil.textstil = "Standard";
+            zeichnung.Bemassungsstil_hinzufuegen(std::move(stil));
+        }
+        for (auto& [e, form] : inhalt->objekte) {
             zeichnung.Layer_anlegen(e.layer);
             if (!zeichnung.Linientyp_finden(e.linientyp)) e.linientyp = "BYLAYER";
-            block.objekte.push_back(zeichnung.Neues_Objekt(std::move(e), form));
+            if (auto* text = std::get_if<Text>(&form); text && !zeichnung.Textstil_finden(text->stil)) text->stil = "Standard";
+            block.objekte.push_back(zeichnung.Neues_Objekt(std::move(e), std::move(form)));
         }
     }
     zeichnung.Block_hinzufuegen(std::move(block));

@@ -16,6 +16,10 @@ Ablauf Befehl_Text(Befehlszeile& zeile);
 Ablauf Befehl_Schieben(Befehlszeile& zeile);
 Ablauf Befehl_Drehen(Befehlszeile& zeile);
 Ablauf Befehl_Loeschen(Befehlszeile& zeile);
+// Dimensions (Befehle_Bemassung.cpp)
+Ablauf Befehl_Ausgerichtet_bemassen(Befehlszeile& zeile);
+Ablauf Befehl_Bemassung_aendern(Befehlszeile& zeile);
+Ablauf Befehl_Bemassungsstil(Befehlszeile& zeile);
 // Blocks (Befehl_Einfuegen.cpp)
 Ablauf Befehl_Einfuegen(Befehlszeile& zeile);
 // Settings (Befehle_Einstellungen.cpp)

@@ -1,9 +1,7 @@
-// MOVE, ROTATE and ERASE over a selection made of "_L" (the last object),
-// "_P" (the previous selection) and "_ALL".
+// MOVE, ROTATE and ERASE over a selection.
+#include "zeichnung/Auswahl.h"
 #include "zeichnung/Befehle.h"
 #include "zeichnung/Befehlshilfen.h"
-
-#include <algorithm>
 
 namespace standin::zeichnung {
 
@@ -23,6 +21,8 @@ void verschieben(Objekt& objekt, Punkt d) {
             } else if constexpr (std::is_same_v<T, Text>) {
                 form.ort = form.ort + d;
                 form.ausrichtpunkt = form.ausrichtpunkt + d;
+            } else if constexpr (std::is_same_v<T, Bemassung>) {
+                for (Punkt* p : {&form.ursprung1, &form.ursprung2, &form.linienpunkt}) *p = *p + d;
             } else {
                 form.ort = form.ort + d;
             }
@@ -50,39 +50,15 @@ void drehen(Objekt& objekt, Punkt um, double grad) {
                 form.ort = Drehen(form.ort, um, w);
                 form.ausrichtpunkt = Drehen(form.ausrichtpunkt, um, w);
                 form.drehung = Grad_normiert(form.drehung + grad);
+            } else if constexpr (std::is_same_v<T, Bemassung>) {
+                for (Punkt* p : {&form.ursprung1, &form.ursprung2, &form.linienpunkt}) *p = Drehen(*p, um, w);
+                if (form.neigung) form.neigung = Grad_normiert(*form.neigung + grad);
             } else {
                 form.ort = Drehen(form.ort, um, w);
                 form.drehung = Grad_normiert(form.drehung + grad);
             }
         },
         objekt.form);
-}
-
-}  // namespace
-
-namespace {
-
-struct Auswahl {
-    std::vector<std::uint64_t> ids;
-    void hinzu(std::uint64_t id) {
-        if (id != 0 && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
-    }
-};
-
-// One answer at the prompt for objects.
-void waehlen(Befehlszeile& zeile, Auswahl& auswahl, const Antwort& antwort) {
-    const std::string option = antwort.Schluessel();
-    Zeichnung& zeichnung = zeile.Zeichnung_();
-    if (option == "L" || option == "LAST") {
-        auswahl.hinzu(zeichnung.Letztes());
-    } else if (option == "P" || option == "PREVIOUS") {
-        for (std::uint64_t id : zeile.vorherige_auswahl)
-            if (zeichnung.Objekt_finden(id)) auswahl.hinzu(id);
-    } else if (option == "ALL") {
-        for (const Objekt& objekt : zeichnung.Modellbereich()) auswahl.hinzu(objekt.id);
-    } else {
-        zeile.Meldung("*Ungültige Auswahl*");
-    }
 }
 
 enum class Bearbeitung { Schieben, Drehen, Loeschen };
@@ -94,7 +70,7 @@ Ablauf bearbeiten(Befehlszeile& zeile, Bearbeitung art) {
     for (;;) {
         const Antwort antwort = co_await Frage{Frageart::Auswahl};
         if (antwort.Leer()) break;
-        waehlen(zeile, auswahl, antwort);
+        Waehlen(zeile, auswahl, antwort);
     }
     if (auswahl.ids.empty()) co_return;
     zeile.vorherige_auswahl = auswahl.ids;

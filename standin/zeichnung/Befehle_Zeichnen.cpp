@@ -314,7 +314,11 @@ Ablauf Befehl_Text(Befehlszeile& zeile) {
             ausrichtung = antwort.Schluessel();
         } else if (option == "S" || option == "STYLE") {
             antwort = co_await Frage{Frageart::Text};
-            if (!antwort.Leer()) text.stil = antwort.wort;
+            if (antwort.Leer()) continue;
+            if (const Textstil* stil = zeichnung.Textstil_finden(antwort.wort))
+                text.stil = stil->name;
+            else
+                zeile.Meldung("Textstil \"" + antwort.wort + "\" nicht gefunden.");
         } else {
             // Justification keywords may also stand at the first prompt.
             ausrichtung = option;
@@ -343,8 +347,11 @@ Ablauf Befehl_Text(Befehlszeile& zeile) {
         text.ausrichtpunkt = zweiter.punkt;
         text.drehung = Grad(Richtung(text.ort, zweiter.punkt));
     }
-    text.hoehe = zeichnung.Variablen().Reell("TEXTSIZE");
-    if (text.horizontal != 3) {
+    // A style of fixed height asks for none; its slant carries over to the text.
+    const Textstil* stil = zeichnung.Textstil_finden(text.stil);
+    text.neigung = stil ? stil->neigung : 0;
+    text.hoehe = stil && stil->hoehe > 0 ? stil->hoehe : zeichnung.Variablen().Reell("TEXTSIZE");
+    if (text.horizontal != 3 && !(stil && stil->hoehe > 0)) {
         Antwort hoehe;
         do hoehe = co_await Frage{Frageart::Zahl};
         while (!hoehe.Leer() && !(Abstand_aus(hoehe, text.ausrichtpunkt) > 0.0));

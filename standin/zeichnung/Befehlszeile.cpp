@@ -22,7 +22,8 @@ constexpr Befehlseintrag befehle[] = {
     {"MOVE", Befehl_Schieben},    {"ROTATE", Befehl_Drehen},     {"ERASE", Befehl_Loeschen},
     {"INSERT", Befehl_Einfuegen}, {"LAYER", Befehl_Layer},       {"LINETYPE", Befehl_Linientyp},
     {"SETVAR", Befehl_Setvar},    {"ZOOM", Befehl_Zoom},         {"REGEN", Befehl_Ohne_Wirkung},
-    {"REDRAW", Befehl_Ohne_Wirkung},
+    {"REDRAW", Befehl_Ohne_Wirkung}, {"DIMALIGNED", Befehl_Ausgerichtet_bemassen}, {"DIMEDIT", Befehl_Bemassung_aendern},
+    {"DIMSTYLE", Befehl_Bemassungsstil},
 };
 
 std::string befehlsname(std::string_view name) {
@@ -91,8 +92,14 @@ std::optional<Punkt> Koordinaten_lesen(std::string_view text, Punkt letzter) {
     return basis + Punkt{werte[0], werte[1], werte[2]};
 }
 
-Befehlszeile::Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, Punkt pause_punkt)
-    : zeichnung_(zeichnung), aus_(aus), pause_punkt_(pause_punkt) {}
+Befehlszeile::Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, std::vector<Punkt> punkte)
+    : zeichnung_(zeichnung), aus_(aus), punkte_(punkte.empty() ? std::vector<Punkt>{Punkt{}} : std::move(punkte)) {}
+
+Punkt Befehlszeile::Gewaehlter_punkt() {
+    const Punkt punkt = punkte_[naechster_punkt_];
+    naechster_punkt_ = (naechster_punkt_ + 1) % punkte_.size();
+    return punkt;
+}
 
 void Befehlszeile::Meldung(const std::string& text) { aus_ << text << '\n'; }
 
@@ -121,10 +128,10 @@ std::optional<Antwort> Befehlszeile::umwandeln(const Eingabe& eingabe) {
         if (text->empty()) return antwort;
         if (*text == "\\") {
             // The LISP symbol pause waits for the user; the stand-in answers a
-            // point prompt with its fixed point and anything else with Enter.
+            // point prompt with the next picked point and anything else with Enter.
             if (art != Frageart::Punkt) return antwort;
             antwort.art = Antwort::Art::Punkt;
-            antwort.punkt = pause_punkt_;
+            antwort.punkt = Gewaehlter_punkt();
             return antwort;
         }
         if (art == Frageart::Punkt && ist_objektfang(*text)) return std::nullopt;

@@ -20,8 +20,10 @@ using Eingabe = std::variant<std::string, double, Punkt>;
 
 class Befehlszeile {
 public:
-    // `pause_punkt` answers a point prompt that gets the LISP symbol pause.
-    Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, Punkt pause_punkt);
+    // `punkte` are the points the user picks: getpoint and a point prompt
+    // that gets the LISP symbol pause take them in turn, starting over after
+    // the last.
+    Befehlszeile(Zeichnung& zeichnung, std::ostream& aus, std::vector<Punkt> punkte);
 
     bool Aktiv() const { return ablauf_.has_value(); }
     // Starts a command when none runs, else answers the running one. False
@@ -33,6 +35,7 @@ public:
 
     Zeichnung& Zeichnung_() { return zeichnung_; }
     void Meldung(const std::string& text);
+    Punkt Gewaehlter_punkt();
     // The selection set "previous" (_P) of the edit commands.
     std::vector<std::uint64_t> vorherige_auswahl;
 
@@ -43,7 +46,8 @@ private:
 
     Zeichnung& zeichnung_;
     std::ostream& aus_;
-    Punkt pause_punkt_;
+    std::vector<Punkt> punkte_;
+    std::size_t naechster_punkt_ = 0;
     std::optional<Ablauf> ablauf_;
 };
 

@@ -5,7 +5,9 @@
 #include "plattform/textdatei.h"
 #include "plattform/zeichen.h"
 
+#include <algorithm>
 #include <charconv>
+#include <map>
 #include <string>
 
 namespace standin::zeichnung {
@@ -69,7 +71,9 @@ std::optional<decltype(Objekt::form)> form_aus(const Objektgruppen& o) {
         text.ausrichtpunkt = o.text(11) ? o.punkt(11) : text.ort;
         text.hoehe = o.wert(40, 2.5);
         text.drehung = o.wert(50);
+        text.neigung = o.wert(51);
         text.inhalt = o.text(1) ? *o.text(1) : std::string();
+        if (const std::string* stil = o.text(7)) text.stil = *stil;
         text.horizontal = static_cast<int>(o.wert(72));
         text.vertikal = static_cast<int>(o.wert(73));
         return text;
@@ -93,6 +97,41 @@ std::optional<decltype(Objekt::form)> form_aus(const Objektgruppen& o) {
     return std::nullopt;
 }
 
+// Table entries; a dimension style names its text style by handle, which
+// `stile` resolves once all entries are read.
+struct Tabellen {
+    std::map<std::string, std::string> stile;  // handle of a text style -> name
+    std::vector<std::pair<std::size_t, std::string>> offene_verweise;
+
+    void eintrag(const Objektgruppen& o, Dxf_inhalt& inhalt) {
+        const std::string* name = o.text(2);
+        if (!name || name->empty()) return;
+        if (o.art == "LTYPE") {
+            Linientyp typ{*name, o.text(3) ? *o.text(3) : std::string(), {}};
+            for (const Gruppe& g : o.gruppen)
+                if (g.code == 49) typ.muster.push_back(zahl(g.wert));
+            inhalt.linientypen.push_back(std::move(typ));
+        } else if (o.art == "STYLE" && (static_cast<int>(o.wert(70)) & 1) == 0) {
+            Textstil stil{*name, o.wert(40), o.wert(41, 1), o.wert(50), o.text(3) ? *o.text(3) : "txt", o.text(4) ? *o.text(4) : ""};
+            if (const std::string* handle = o.text(5)) stile[*handle] = stil.name;
+            inhalt.textstile.push_back(std::move(stil));
+        } else if (o.art == "DIMSTYLE") {
+            Bemassungsstil stil;
+            stil.name = *name;
+            const auto bekannt = Dimvariablen();
+            for (const Gruppe& g : o.gruppen)
+                if (std::ranges::find(bekannt, g.code, &Dimvariable::code) != bekannt.end()) stil.variablen.emplace_back(g.code, g.wert);
+            if (const std::string* handle = o.text(340)) offene_verweise.emplace_back(inhalt.bemassungsstile.size(), *handle);
+            inhalt.bemassungsstile.push_back(std::move(stil));
+        }
+    }
+
+    void verweise_aufloesen(Dxf_inhalt& inhalt) const {
+        for (const auto& [index, handle] : offene_verweise)
+            if (const auto it = stile.find(handle); it != stile.end()) inhalt.bemassungsstile[index].textstil = it->second;
+    }
+};
+
 }  // namespace
 
 bool Ist_dxf_text(std::string_view bytes) {
@@ -105,11 +144,14 @@ std::optional<Dxf_inhalt> Dxf_lesen(std::string_view bytes) {
     const auto alle = gruppen(bytes);
     if (!alle) return std::nullopt;
     Dxf_inhalt inhalt;
+    Tabellen tabellen;
     std::string abschnitt;
     std::optional<Objektgruppen> offen;
     const auto abschliessen = [&] {
         if (!offen) return;
-        if (auto form = form_aus(*offen)) {
+        if (abschnitt == "TABLES") {
+            tabellen.eintrag(*offen, inhalt);
+        } else if (auto form = form_aus(*offen)) {
             Eigenschaften e;
             if (const std::string* layer = offen->text(8)) e.layer = *layer;
             if (const std::string* typ = offen->text(6)) e.linientyp = *typ;
@@ -134,7 +176,7 @@ std::optional<Dxf_inhalt> Dxf_lesen(std::string_view bytes) {
                 if ((*alle)[j].code == 30) inhalt.basis.z = zahl((*alle)[j].wert);
             }
         }
-        if (abschnitt != "ENTITIES") continue;
+        if (abschnitt != "ENTITIES" && abschnitt != "TABLES") continue;
         if (g.code == 0) {
             abschliessen();
             if (g.wert == "ENDSEC") {
@@ -147,6 +189,7 @@ std::optional<Dxf_inhalt> Dxf_lesen(std::string_view bytes) {
         }
     }
     abschliessen();
+    tabellen.verweise_aufloesen(inhalt);
     return inhalt;
 }
 

@@ -1,6 +1,7 @@
-// Reading the entities of a DXF text file, for INSERT of a drawing that holds
-// DXF: lines, circles, arcs, light-weight polylines and texts come along;
-// other kinds are skipped and counted.
+// Reading a DXF text file, for INSERT of a drawing that holds DXF: lines,
+// circles, arcs, light-weight polylines and texts come along, with the line
+// types, text styles and dimension styles of its tables; other kinds of
+// entities are skipped and counted.
 #pragma once
 
 #include "zeichnung/Zeichnung.h"
@@ -13,12 +14,16 @@ namespace standin::zeichnung {
 struct Dxf_inhalt {
     Punkt basis;  // $INSBASE
     std::vector<std::pair<Eigenschaften, decltype(Objekt::form)>> objekte;
+    std::vector<Linientyp> linientypen;
+    std::vector<Textstil> textstile;
+    std::vector<Bemassungsstil> bemassungsstile;
     std::size_t uebersprungen = 0;
 };
 
 // Whether the bytes are DXF text: the first group is "0" with "SECTION".
 bool Ist_dxf_text(std::string_view bytes);
-// The entities of the ENTITIES section; nullopt when the text is no DXF.
+// The entities of the ENTITIES section and the entries of the TABLES section;
+// nullopt when the text is no DXF.
 std::optional<Dxf_inhalt> Dxf_lesen(std::string_view bytes);
 
 }  // namespace standin::zeichnung

@@ -1,72 +1,18 @@
 #include "zeichnung/Dxf_schreiben.h"
 
+#include "zeichnung/Bemassungsbild.h"
+#include "zeichnung/Dxf_ausgabe.h"
+
 #include "plattform/textdatei.h"
 #include "plattform/zeichen.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <limits>
+#include <map>
 
 namespace standin::zeichnung {
 
 namespace {
-
-// Group code and value lines. Texts are written in Windows-1252 (the file's
-// $DWGCODEPAGE); other characters as \U+XXXX, line breaks as blanks.
-class Dxf_ausgabe {
-public:
-    void text(int code, std::string_view wert) {
-        kopf(code);
-        for (char32_t zeichen : plattform::Utf32(wert)) {
-            if (zeichen == U'\n' || zeichen == U'\r') zeichen = U' ';
-            if (zeichen < 0x80) {
-                text_ += static_cast<char>(zeichen);
-            } else if (const auto byte = plattform::Nach_cp1252(plattform::Utf8(std::u32string(1, zeichen)))) {
-                text_ += *byte;
-            } else {
-                char puffer[16];
-                std::snprintf(puffer, sizeof puffer, "\\U+%04X", static_cast<unsigned>(zeichen));
-                text_ += puffer;
-            }
-        }
-        text_ += "\r\n";
-    }
-    // Fifteen significant digits, as AutoCAD writes them, and always a point.
-    void zahl(int code, double wert) {
-        kopf(code);
-        if (!std::isfinite(wert)) wert = 0;
-        char puffer[64];
-        std::snprintf(puffer, sizeof puffer, "%.15g", wert == 0 ? 0.0 : wert);
-        text_ += puffer;
-        if (!std::strpbrk(puffer, ".en")) text_ += ".0";
-        text_ += "\r\n";
-    }
-    void ganz(int code, long wert) {
-        kopf(code);
-        text_ += std::to_string(wert) + "\r\n";
-    }
-    void handle(int code, unsigned wert) {
-        char puffer[16];
-        std::snprintf(puffer, sizeof puffer, "%X", wert);
-        text(code, puffer);
-    }
-    void punkt(int code, Punkt p) {
-        zahl(code, p.x);
-        zahl(code + 10, p.y);
-        zahl(code + 20, p.z);
-    }
-    std::string& Ergebnis() { return text_; }
-
-private:
-    void kopf(int code) {
-        char puffer[16];
-        std::snprintf(puffer, sizeof puffer, "%3d\r\n", code);
-        text_ += puffer;
-    }
-    std::string text_;
-};
 
 struct Grenzen {
     Punkt min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0};
@@ -93,6 +39,8 @@ Grenzen grenzen_von(const std::vector<Objekt>& objekte) {
                     g.hinzu(form.mitte, form.radius);
                 } else if constexpr (std::is_same_v<T, Polylinie>) {
                     for (const Scheitel& s : form.scheitel) g.hinzu(s.ort);
+                } else if constexpr (std::is_same_v<T, Bemassung>) {
+                    for (Punkt p : {form.ursprung1, form.ursprung2, form.linienpunkt}) g.hinzu(p);
                 } else {
                     g.hinzu(form.ort);
                 }
@@ -101,6 +49,14 @@ Grenzen grenzen_von(const std::vector<Objekt>& objekte) {
     }
     return g;
 }
+
+// A dimension's anonymous block, its name and its record's handle.
+struct Bemassungsblock {
+    std::uint64_t id;
+    std::string name;
+    unsigned satz;
+    Bemassungsbild bild;
+};
 
 // Handles are handed out in writing order; the owners that entities and table
 // entries point back to are fixed first.
@@ -117,6 +73,17 @@ public:
         modell_satz_ = neu();
         papier_satz_ = neu();
         for (std::size_t i = 0; i < z_.Bloecke().size(); ++i) block_saetze_.push_back(neu());
+        // Each dimension shows itself through an anonymous block of its own.
+        for (const Objekt& objekt : z_.Modellbereich()) {
+            const auto* bemassung = std::get_if<Bemassung>(&objekt.form);
+            if (!bemassung) continue;
+            const Bemassungsstil* stil = z_.Bemassungsstil_finden(bemassung->stil);
+            if (!stil) stil = &z_.Bemassungsstile().front();
+            const Textstil* textstil = z_.Textstil_finden(stil->textstil);
+            if (!textstil) textstil = &z_.Textstile().front();
+            bemassungen_.push_back({objekt.id, "*D" + std::to_string(bemassungen_.size() + 1), neu(),
+                                    Bemassung_darstellen(*bemassung, *stil, *textstil)});
+        }
     }
 
     std::string Schreiben() {
@@ -180,7 +147,9 @@ private:
         variable("$CELTSCALE");
         a_.zahl(40, v.Reell("CELTSCALE"));
         variable("$TEXTSTYLE");
-        a_.text(7, "Standard");
+        a_.text(7, v.Text("TEXTSTYLE"));
+        variable("$DIMSTYLE");
+        a_.text(2, v.Text("DIMSTYLE"));
         variable("$OSMODE");
         a_.ganz(70, v.Ganzzahl("OSMODE"));
         variable("$ORTHOMODE");
@@ -209,6 +178,11 @@ private:
         if (gross == "BYLAYER") return Farbe_vonlayer;
         if (gross == "BYBLOCK") return Farbe_vonblock;
         return std::atoi(gross.c_str());
+    }
+
+    std::string bemassungsstil_name(const std::string& name) const {
+        const Bemassungsstil* stil = z_.Bemassungsstil_finden(name);
+        return stil ? stil->name : "Standard";
     }
 
     // The spelling of the line type's own table entry.
@@ -306,18 +280,7 @@ private:
         }
         a_.text(0, "ENDTAB");
 
-        tabellenkopf("STYLE", 1);
-        eintragskopf("STYLE", "STYLE", "AcDbTextStyleTableRecord", neu());
-        a_.text(2, "Standard");
-        a_.ganz(70, 0);
-        a_.zahl(40, 0);
-        a_.zahl(41, 1);
-        a_.zahl(50, 0);
-        a_.ganz(71, 0);
-        a_.zahl(42, 2.5);
-        a_.text(3, "txt");
-        a_.text(4, "");
-        a_.text(0, "ENDTAB");
+        textstile();
 
         tabellenkopf("VIEW", 0);
         a_.text(0, "ENDTAB");
@@ -330,18 +293,48 @@ private:
         a_.ganz(70, 0);
         a_.text(0, "ENDTAB");
 
-        tabellenkopf("DIMSTYLE", 1);
-        eintragskopf("DIMSTYLE", "DIMSTYLE", "AcDbDimStyleTableRecord", neu());
-        a_.text(2, "Standard");
-        a_.ganz(70, 0);
-        a_.text(0, "ENDTAB");
+        bemassungsstile();
 
-        tabellenkopf("BLOCK_RECORD", 2 + z_.Bloecke().size());
+        tabellenkopf("BLOCK_RECORD", 2 + z_.Bloecke().size() + bemassungen_.size());
         blocksatz("*Model_Space", modell_satz_, modell_layout_);
         blocksatz("*Paper_Space", papier_satz_, papier_layout_);
         for (std::size_t i = 0; i < z_.Bloecke().size(); ++i) blocksatz(z_.Bloecke()[i].name, block_saetze_[i], 0);
+        for (const Bemassungsblock& b : bemassungen_) blocksatz(b.name, b.satz, 0);
         a_.text(0, "ENDTAB");
         a_.text(0, "ENDSEC");
+    }
+
+    void textstile() {
+        tabellenkopf("STYLE", z_.Textstile().size());
+        for (const Textstil& stil : z_.Textstile()) {
+            const unsigned h = neu();
+            textstil_handles_.emplace(plattform::Grossbuchstaben_system(stil.name), h);
+            eintragskopf("STYLE", "STYLE", "AcDbTextStyleTableRecord", h);
+            a_.text(2, stil.name);
+            a_.ganz(70, 0);
+            a_.zahl(40, stil.hoehe);
+            a_.zahl(41, stil.breite);
+            a_.zahl(50, stil.neigung);
+            a_.ganz(71, 0);
+            a_.zahl(42, stil.hoehe > 0 ? stil.hoehe : 2.5);
+            a_.text(3, stil.schrift);
+            a_.text(4, stil.grossschrift);
+        }
+        a_.text(0, "ENDTAB");
+    }
+
+    // The variables go out as they are held; their text style by handle.
+    void bemassungsstile() {
+        tabellenkopf("DIMSTYLE", z_.Bemassungsstile().size());
+        for (const Bemassungsstil& stil : z_.Bemassungsstile()) {
+            eintragskopf("DIMSTYLE", "DIMSTYLE", "AcDbDimStyleTableRecord", neu());
+            a_.text(2, stil.name);
+            a_.ganz(70, 0);
+            for (const auto& [code, wert] : stil.variablen) a_.text(code, wert);
+            const auto textstil = textstil_handles_.find(plattform::Grossbuchstaben_system(stil.textstil));
+            a_.handle(340, textstil != textstil_handles_.end() ? textstil->second : textstil_handles_.begin()->second);
+        }
+        a_.text(0, "ENDTAB");
     }
 
     void blocksatz(std::string_view name, unsigned h, unsigned layout) {
@@ -362,7 +355,7 @@ private:
         a_.text(8, "0");
         a_.text(100, "AcDbBlockBegin");
         a_.text(2, name);
-        a_.ganz(70, 0);
+        a_.ganz(70, name.starts_with('*') ? 1 : 0);  // anonymous
         a_.punkt(10, basis);
         a_.text(3, name);
         a_.text(1, "");
@@ -384,11 +377,12 @@ private:
         block("*Paper_Space", papier_satz_, {}, nullptr, true);
         for (std::size_t i = 0; i < z_.Bloecke().size(); ++i)
             block(z_.Bloecke()[i].name, block_saetze_[i], z_.Bloecke()[i].basis, &z_.Bloecke()[i].objekte, false);
+        for (const Bemassungsblock& b : bemassungen_) block(b.name, b.satz, {}, &b.bild.teile, false);
         a_.text(0, "ENDSEC");
     }
 
     void objekt_schreiben(const Objekt& objekt, unsigned besitzer, bool papier) {
-        static constexpr const char* arten[] = {"LINE", "CIRCLE", "ARC", "LWPOLYLINE", "TEXT", "INSERT"};
+        static constexpr const char* arten[] = {"LINE", "CIRCLE", "ARC", "LWPOLYLINE", "TEXT", "INSERT", "DIMENSION"};
         a_.text(0, arten[objekt.form.index()]);
         a_.handle(5, neu());
         a_.handle(330, besitzer);
@@ -399,7 +393,14 @@ private:
         if (!Gleicher_Name(e.linientyp, "BYLAYER")) a_.text(6, linientyp_name(e.linientyp));
         if (e.farbe != Farbe_vonlayer) a_.ganz(62, e.farbe);
         if (e.linienstaerke != Staerke_vonlayer) a_.ganz(370, e.linienstaerke);
-        std::visit([this](const auto& form) { form_schreiben(form); }, objekt.form);
+        std::visit(
+            [&](const auto& form) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(form)>, Bemassung>)
+                    form_schreiben(form, *std::ranges::find(bemassungen_, objekt.id, &Bemassungsblock::id));
+                else
+                    form_schreiben(form);
+            },
+            objekt.form);
     }
 
     void form_schreiben(const Linie& linie) {
@@ -440,6 +441,7 @@ private:
         a_.zahl(40, text.hoehe);
         a_.text(1, text.inhalt);
         if (text.drehung != 0) a_.zahl(50, text.drehung);
+        if (text.neigung != 0) a_.zahl(51, text.neigung);
         a_.text(7, text.stil);
         if (text.horizontal != 0) a_.ganz(72, text.horizontal);
         if (text.horizontal != 0 || text.vertikal != 0) a_.punkt(11, text.ausrichtpunkt);
@@ -454,6 +456,23 @@ private:
         a_.zahl(42, einfuegung.skalierung_y);
         a_.zahl(43, einfuegung.skalierung_z);
         if (einfuegung.drehung != 0) a_.zahl(50, einfuegung.drehung);
+    }
+
+    // An aligned dimension whose block is referenced by it alone (70 = 1 | 32).
+    void form_schreiben(const Bemassung& bemassung, const Bemassungsblock& block) {
+        a_.text(100, "AcDbDimension");
+        a_.text(2, block.name);
+        a_.punkt(10, block.bild.linienpunkt);
+        a_.punkt(11, block.bild.textmitte);
+        a_.ganz(70, 33);
+        a_.ganz(71, 5);
+        a_.zahl(42, block.bild.messwert);
+        if (!bemassung.text.empty()) a_.text(1, bemassung.text);
+        if (bemassung.neigung) a_.zahl(52, *bemassung.neigung);
+        a_.text(3, bemassungsstil_name(bemassung.stil));
+        a_.text(100, "AcDbAlignedDimension");
+        a_.punkt(13, bemassung.ursprung1);
+        a_.punkt(14, bemassung.ursprung2);
     }
 
     void woerterbuch(unsigned h, unsigned besitzer, std::initializer_list<std::pair<const char*, unsigned>> eintraege) {
@@ -525,6 +544,8 @@ private:
     std::vector<std::pair<std::string_view, unsigned>> tabellen_;
     unsigned wurzel_, gruppen_, layouts_, modell_layout_, papier_layout_, modell_satz_, papier_satz_;
     std::vector<unsigned> block_saetze_;
+    std::vector<Bemassungsblock> bemassungen_;
+    std::map<std::string, unsigned> textstil_handles_;  // by upper-case name
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ struct Punkt {
 
 inline Punkt operator+(Punkt a, Punkt b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline Punkt operator-(Punkt a, Punkt b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Punkt operator*(Punkt a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 
 inline double Abstand(Punkt a, Punkt b) { return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z); }
 inline double Abstand_2d(Punkt a, Punkt b) { return std::hypot(b.x - a.x, b.y - a.y); }

@@ -55,7 +55,6 @@ Systemvariablen::Systemvariablen() {
     text("CELTYPE", "BYLAYER");
     text("CECOLOR", "BYLAYER");
     text("TEXTSTYLE", "Standard");
-    text("DIMSTYLE", "Standard");
     for (const char* name : {"USERS1", "USERS2", "USERS3", "USERS4", "USERS5"}) text(name, "");
     eintraege_["LASTPOINT"] = Eintrag{Punkt{}};
     eintraege_["VIEWCTR"] = Eintrag{Punkt{}};
@@ -65,6 +64,8 @@ Systemvariablen::Systemvariablen() {
     eintraege_["PROGRAM"].wert = std::string("acad");
     eintraege_["PLATFORM"].wert = std::string("Linux (Stand-in)");
     eintraege_["CMDACTIVE"] = Eintrag{std::int32_t{0}, true};
+    // Only -DIMSTYLE makes another style current.
+    eintraege_["DIMSTYLE"] = Eintrag{std::string("Standard"), true};
 }
 
 const Systemvariablen::Eintrag* Systemvariablen::finden(std::string_view name) const {

@@ -16,44 +16,55 @@ bool Gueltige_Linienstaerke(int staerke) {
     return std::ranges::find(gueltig, staerke) != std::end(gueltig);
 }
 
+namespace {
+
+// The entry of a table by name, or nullptr.
+template <typename Tabelle>
+auto namentlich(Tabelle& tabelle, std::string_view name) {
+    const auto it = std::ranges::find_if(tabelle, [&](const auto& eintrag) { return Gleicher_Name(eintrag.name, name); });
+    return it == tabelle.end() ? nullptr : &*it;
+}
+
+template <typename Tabelle, typename Eintrag>
+void hinzufuegen_ausser_vorhanden(Tabelle& tabelle, Eintrag eintrag) {
+    if (!namentlich(tabelle, eintrag.name)) tabelle.push_back(std::move(eintrag));
+}
+
+}  // namespace
+
 Zeichnung::Zeichnung() {
     layers_.push_back(Layer{"0"});
     linientypen_.push_back(Linientyp{"ByBlock", "", {}});
     linientypen_.push_back(Linientyp{"ByLayer", "", {}});
     linientypen_.push_back(Linientyp{"Continuous", "Solid line", {}});
+    textstile_.push_back(Standard_textstil());
+    bemassungsstile_.push_back(Standard_bemassungsstil());
 }
 
-Layer* Zeichnung::Layer_finden(std::string_view name) {
-    const auto it = std::ranges::find_if(layers_, [&](const Layer& layer) { return Gleicher_Name(layer.name, name); });
-    return it == layers_.end() ? nullptr : &*it;
-}
+Layer* Zeichnung::Layer_finden(std::string_view name) { return namentlich(layers_, name); }
 
 Layer& Zeichnung::Layer_anlegen(const std::string& name) {
     if (Layer* vorhanden = Layer_finden(name)) return *vorhanden;
     return layers_.emplace_back(Layer{name});
 }
 
-const Linientyp* Zeichnung::Linientyp_finden(std::string_view name) const {
-    const auto it = std::ranges::find_if(linientypen_, [&](const Linientyp& typ) { return Gleicher_Name(typ.name, name); });
-    return it == linientypen_.end() ? nullptr : &*it;
-}
+const Linientyp* Zeichnung::Linientyp_finden(std::string_view name) const { return namentlich(linientypen_, name); }
 
 void Zeichnung::Linientyp_setzen(Linientyp typ) {
-    const auto it = std::ranges::find_if(linientypen_, [&](const Linientyp& t) { return Gleicher_Name(t.name, typ.name); });
-    if (it == linientypen_.end())
-        linientypen_.push_back(std::move(typ));
+    if (Linientyp* vorhanden = namentlich(linientypen_, typ.name))
+        *vorhanden = std::move(typ);
     else
-        *it = std::move(typ);
+        linientypen_.push_back(std::move(typ));
 }
 
-const Block* Zeichnung::Block_finden(std::string_view name) const {
-    const auto it = std::ranges::find_if(bloecke_, [&](const Block& block) { return Gleicher_Name(block.name, name); });
-    return it == bloecke_.end() ? nullptr : &*it;
-}
+const Textstil* Zeichnung::Textstil_finden(std::string_view name) const { return namentlich(textstile_, name); }
+void Zeichnung::Textstil_hinzufuegen(Textstil stil) { hinzufuegen_ausser_vorhanden(textstile_, std::move(stil)); }
 
-void Zeichnung::Block_hinzufuegen(Block block) {
-    if (!Block_finden(block.name)) bloecke_.push_back(std::move(block));
-}
+const Bemassungsstil* Zeichnung::Bemassungsstil_finden(std::string_view name) const { return namentlich(bemassungsstile_, name); }
+void Zeichnung::Bemassungsstil_hinzufuegen(Bemassungsstil stil) { hinzufuegen_ausser_vorhanden(bemassungsstile_, std::move(stil)); }
+
+const Block* Zeichnung::Block_finden(std::string_view name) const { return namentlich(bloecke_, name); }
+void Zeichnung::Block_hinzufuegen(Block block) { hinzufuegen_ausser_vorhanden(bloecke_, std::move(block)); }
 
 Eigenschaften Zeichnung::aktuelle_eigenschaften() const {
     Eigenschaften eigenschaften;
@@ -103,6 +114,10 @@ bool Zeichnung::Variable_setzen(std::string_view name, const Variablenwert& wert
                                         ? plattform::Grossbuchstaben_system(typ->name)
                                         : typ->name;
         return variablen_.Setzen(gross, anzeige);
+    }
+    if (gross == "TEXTSTYLE") {
+        const Textstil* stil = text ? Textstil_finden(*text) : nullptr;
+        return stil && variablen_.Setzen(gross, stil->name);
     }
     if (gross == "CELWEIGHT") {
         const auto* zahl = std::get_if<std::int32_t>(&wert);

@@ -1,12 +1,15 @@
-// The one open drawing of the stand-in: layers, line types, blocks, the
-// objects of model space and the system variables. Names of layers, line types
-// and blocks compare without regard to letter case, as in AutoCAD.
+// The one open drawing of the stand-in: layers, line types, text and
+// dimension styles, blocks, the objects of model space and the system
+// variables. Names of table entries compare without regard to letter case, as
+// in AutoCAD.
 #pragma once
 
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Stile.h"
 #include "zeichnung/Systemvariablen.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,6 +59,7 @@ struct Text {
     Punkt ausrichtpunkt;
     double hoehe = 2.5;
     double drehung = 0;  // degrees
+    double neigung = 0;  // oblique angle, degrees, taken from the style
     std::string inhalt;
     std::string stil = "Standard";
     int horizontal = 0, vertikal = 0;
@@ -67,10 +71,21 @@ struct Einfuegung {
     double drehung = 0;  // degrees
 };
 
+// An aligned dimension: the origins of its two extension lines and a point
+// that its dimension line passes through, parallel to the origins. Its lines
+// and text follow from these and its style (Bemassungsbild.h).
+struct Bemassung {
+    Punkt ursprung1, ursprung2;
+    Punkt linienpunkt;
+    std::string stil = "Standard";
+    std::string text;                // "" shows the measurement, and "<>" within the text
+    std::optional<double> neigung;   // oblique angle of the extension lines, degrees
+};
+
 struct Objekt {
     std::uint64_t id = 0;
     Eigenschaften eigenschaften;
-    std::variant<Linie, Kreis, Bogen, Polylinie, Text, Einfuegung> form;
+    std::variant<Linie, Kreis, Bogen, Polylinie, Text, Einfuegung, Bemassung> form;
 };
 
 struct Layer {
@@ -111,6 +126,14 @@ public:
     // Adds or replaces a line type of that name.
     void Linientyp_setzen(Linientyp typ);
 
+    // Styles are added unless one of that name exists, as INSERT brings them.
+    const std::vector<Textstil>& Textstile() const { return textstile_; }
+    const Textstil* Textstil_finden(std::string_view name) const;
+    void Textstil_hinzufuegen(Textstil stil);
+    const std::vector<Bemassungsstil>& Bemassungsstile() const { return bemassungsstile_; }
+    const Bemassungsstil* Bemassungsstil_finden(std::string_view name) const;
+    void Bemassungsstil_hinzufuegen(Bemassungsstil stil);
+
     const std::vector<Block>& Bloecke() const { return bloecke_; }
     const Block* Block_finden(std::string_view name) const;
     void Block_hinzufuegen(Block block);
@@ -127,8 +150,9 @@ public:
     std::uint64_t Letztes() const;
 
     // Sets a system variable as SETVAR does: besides type and range, the
-    // current layer must exist, the current line type be loaded and the line
-    // weight be one of AutoCAD's. False when the value is rejected.
+    // current layer must exist, the current line type be loaded, the text
+    // style be defined and the line weight be one of AutoCAD's. False when
+    // the value is rejected.
     bool Variable_setzen(std::string_view name, const Variablenwert& wert);
 
 private:
@@ -137,6 +161,8 @@ private:
     Systemvariablen variablen_;
     std::vector<Layer> layers_;
     std::vector<Linientyp> linientypen_;
+    std::vector<Textstil> textstile_;
+    std::vector<Bemassungsstil> bemassungsstile_;
     std::vector<Block> bloecke_;
     std::vector<Objekt> modell_;
     std::uint64_t naechste_id_ = 1;

@@ -14,8 +14,8 @@
 struct Dokument {
     std::ostringstream aus;
     standin::zeichnung::Zeichnung zeichnung;
-    standin::zeichnung::Befehlszeile befehlszeile{zeichnung, aus, {7, 8, 0}};
-    standin::lisp::Auswerter auswerter{aus, zeichnung, befehlszeile, {7, 8, 0}};
+    standin::zeichnung::Befehlszeile befehlszeile{zeichnung, aus, {{7, 8, 0}}};
+    standin::lisp::Auswerter auswerter{aus, zeichnung, befehlszeile};
     standin::lisp::Eingabezeile eingabe{auswerter};
 
     // What the command line shows for a text sent to it.

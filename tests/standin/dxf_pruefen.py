@@ -12,35 +12,33 @@ import ezdxf
 from ezdxf import recover
 
 
-def main() -> int:
-    datei = sys.argv[1]
+def probleme(datei):
+    """What keeps the file from being clean: read errors, audit errors and
+    fixes; empty for a clean file. Also the document, None when unreadable."""
     try:
         doc, auditor = recover.readfile(datei)
     except (IOError, ezdxf.DXFStructureError) as fehler:
-        print(f"{datei}: nicht lesbar: {fehler}")
-        return 1
-    probleme = 0
-    for eintrag in auditor.errors:
-        print(f"Fehler beim Lesen: {eintrag.message}")
-        probleme += 1
-    for eintrag in auditor.fixes:
-        print(f"Beim Lesen korrigiert: {eintrag.message}")
-        probleme += 1
+        return [f"{datei}: nicht lesbar: {fehler}"], None
+    gefunden = [f"Fehler beim Lesen: {e.message}" for e in auditor.errors]
+    gefunden += [f"Beim Lesen korrigiert: {e.message}" for e in auditor.fixes]
     pruefung = doc.audit()
-    for eintrag in pruefung.errors:
-        print(f"Prüfung: Fehler: {eintrag.message}")
-        probleme += 1
-    for eintrag in pruefung.fixes:
-        print(f"Prüfung: korrigiert: {eintrag.message}")
-        probleme += 1
-    modell = doc.modelspace()
-    for forderung in sys.argv[2:]:
-        art, anzahl = forderung.split("=")
-        gefunden = len(modell.query(art))
-        if gefunden < int(anzahl):
-            print(f"{art}: {gefunden} statt mindestens {anzahl}")
-            probleme += 1
-    return 1 if probleme else 0
+    gefunden += [f"Prüfung: Fehler: {e.message}" for e in pruefung.errors]
+    gefunden += [f"Prüfung: korrigiert: {e.message}" for e in pruefung.fixes]
+    return gefunden, doc
+
+
+def main() -> int:
+    gefunden, doc = probleme(sys.argv[1])
+    if doc is not None:
+        modell = doc.modelspace()
+        for forderung in sys.argv[2:]:
+            art, anzahl = forderung.split("=")
+            zahl = len(modell.query(art))
+            if zahl < int(anzahl):
+                gefunden.append(f"{art}: {zahl} statt mindestens {anzahl}")
+    for problem in gefunden:
+        print(problem)
+    return 1 if gefunden else 0
 
 
 if __name__ == "__main__":

@@ -193,7 +193,7 @@ TEST(Standin, UngueltigeAufrufeWerdenErklaert) {
     Testordner ordner;
     for (const auto& [argumente, meldung] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--version", "x"}, "acad.exe: ungültige Versionsnummer: x\n"},
-             {{"--punkt", "1;2"}, "acad.exe: ungültiger Punkt: 1;2 (erwartet X,Y)\n"},
+             {{"--punkt", "1,2;3"}, "acad.exe: ungültiger Punkt: 3 (erwartet X,Y)\n"},
              {{"--gibtsnicht"}, "acad.exe: unbekannte Option: --gibtsnicht\n"},
              {{"--zeichnung"}, "acad.exe: --zeichnung verlangt einen Wert\n"},
          }) {
@@ -203,11 +203,11 @@ TEST(Standin, UngueltigeAufrufeWerdenErklaert) {
     }
 }
 
-TEST(Standin, GetpointAntwortetMitDemPunkt) {
+TEST(Standin, GetpointAntwortetMitDenPunktenReihum) {
     Testordner ordner;
-    Standin_Prozess acad(ordner, {"--punkt", "12.5,-3"});
-    senden("Autocad.Application.24", "(getpoint) ");
-    EXPECT_NE(acad.Ausgabe().find("(12.5 -3.0 0.0)"), std::string::npos);
+    Standin_Prozess acad(ordner, {"--punkt", "12.5,-3;4,5"});
+    senden("Autocad.Application.24", "(list (getpoint) (getpoint '(0 0) \"Weiter: \") (getpoint)) ");
+    EXPECT_NE(acad.Ausgabe().find("((12.5 -3.0 0.0) (4.0 5.0 0.0) (12.5 -3.0 0.0))"), std::string::npos) << acad.Ausgabe();
 }
 
 }  // namespace

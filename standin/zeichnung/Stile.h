@@ -1,0 +1,73 @@
+// Text styles and dimension styles, as the STYLE and DIMSTYLE tables of a
+// drawing hold them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace standin::zeichnung {
+
+struct Textstil {
+    std::string name;
+    double hoehe = 0;    // fixed height; 0 asks at each text
+    double breite = 1;   // width factor
+    double neigung = 0;  // oblique angle, degrees
+    std::string schrift = "txt";
+    std::string grossschrift;  // big font file
+};
+
+// One DIM variable: its DXF group in a DIMSTYLE entry, its name and its value
+// in AutoCAD's metric style ISO-25.
+struct Dimvariable {
+    int code;
+    std::string_view name;
+    std::string_view vorgabe;
+};
+std::span<const Dimvariable> Dimvariablen();
+
+// The groups that the stand-in draws with.
+enum Dimcode : int {
+    DIMPOST = 3,
+    DIMSCALE = 40,
+    DIMASZ = 41,
+    DIMEXO = 42,
+    DIMEXE = 44,
+    DIMRND = 45,
+    DIMDLE = 46,
+    DIMTXT = 140,
+    DIMLFAC = 144,
+    DIMGAP = 147,
+    DIMSE1 = 75,
+    DIMSE2 = 76,
+    DIMTAD = 77,
+    DIMZIN = 78,
+    DIMCLRD = 176,
+    DIMCLRE = 177,
+    DIMCLRT = 178,
+    DIMDEC = 271,
+    DIMDSEP = 278,
+    DIMLWD = 371,
+    DIMLWE = 372,
+};
+
+// A dimension style keeps its variables as DXF groups (code and value text)
+// in the order they came, so that a style brought in by INSERT is written back
+// as it was; its text style is held by name.
+struct Bemassungsstil {
+    std::string name;
+    std::string textstil = "Standard";
+    std::vector<std::pair<int, std::string>> variablen;
+
+    // The variable's value; ISO-25's when the style does not hold it.
+    std::string Text(int code) const;
+    double Zahl(int code) const;
+};
+
+// The styles "Standard" of a new metric drawing.
+Textstil Standard_textstil();
+Bemassungsstil Standard_bemassungsstil();
+
+}  // namespace standin::zeichnung
