@@ -11,8 +11,15 @@ int main(int argc, char** argv) {
         std::cerr << "Aufruf: dxf_beispiel ZIEL.dxf BLOCK.dxf\n";
         return 2;
     }
-    // A block file in DXF, inserted below; its layer comes along.
-    std::ofstream(argv[2], std::ios::binary) << "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+    // A block file in DXF, inserted below; its layer, its slanted text style
+    // and its dimension style come along.
+    std::ofstream(argv[2], std::ios::binary) << "  0\r\nSECTION\r\n  2\r\nTABLES\r\n"
+                                                "  0\r\nTABLE\r\n  2\r\nSTYLE\r\n  0\r\nSTYLE\r\n  5\r\n30\r\n  2\r\nIso\r\n 70\r\n0\r\n"
+                                                " 40\r\n0.0\r\n 41\r\n1.0\r\n 50\r\n30.0\r\n  3\r\nisocp.shx\r\n  0\r\nENDTAB\r\n"
+                                                "  0\r\nTABLE\r\n  2\r\nDIMSTYLE\r\n  0\r\nDIMSTYLE\r\n105\r\n31\r\n  2\r\nIso\r\n 70\r\n0\r\n"
+                                                "177\r\n256\r\n271\r\n0\r\n340\r\n30\r\n  0\r\nENDTAB\r\n  0\r\nENDSEC\r\n"
+                                                "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
+                                                "  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n0\r\n 20\r\n5\r\n 40\r\n2.5\r\n  1\r\nIso\r\n  7\r\nIso\r\n"
                                                 "  0\r\nLINE\r\n  8\r\nBlocklayer\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n5\r\n 21\r\n0\r\n"
                                                 "  0\r\nARC\r\n  8\r\n0\r\n 10\r\n0\r\n 20\r\n0\r\n 40\r\n2\r\n 50\r\n0\r\n 51\r\n90\r\n"
                                                 "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
@@ -30,6 +37,8 @@ int main(int argc, char** argv) {
     d.Senden("(command \"_TEXT\" \"_J\" \"_MC\" \"50,120\" 3.5 30 \"Mitte\") ");
     d.Senden(std::string("(command \"_INSERT\" \"") + argv[2] + "\" \"20,20\" 2 \"\" 45) ");
     d.Senden("(command \"_ROTATE\" \"_L\" \"\" \"20,20\" 15) ");
+    d.Senden("(command \"_-DIMSTYLE\" \"_R\" \"Iso\") (command \"_DIMALIGNED\" \"0,0\" \"100,0\" \"50,-30\") ");
+    d.Senden("(command \"_DIMEDIT\" \"_O\" \"_L\" \"\" 60) ");
     standin::zeichnung::Dxf_schreiben(d.zeichnung, argv[1]);
     std::cout << d.aus.str();
     return 0;

@@ -54,4 +54,45 @@ TEST(Dxf, TexteInWindows1252MitEscapes) {
     EXPECT_NE(dxf.find("  1\r\nGr\xF6\xDF" "e \\U+2205 neu\r\n"), std::string::npos);
 }
 
+// The handle that follows "0 KIND\n5 " (or "105 ") for the entry named NAME.
+std::string handle_von(const std::string& gruppen, const std::string& art, const std::string& name) {
+    const auto eintrag = gruppen.find("\n2 " + name + "\n", gruppen.find("0 " + art + "\n"));
+    const auto handle = gruppen.rfind(art == "DIMSTYLE" ? "\n105 " : "\n5 ", eintrag);
+    const auto anfang = gruppen.find(' ', handle) + 1;
+    return gruppen.substr(anfang, gruppen.find('\n', anfang) - anfang);
+}
+
+TEST(Dxf, BemassungMitAnonymemBlockUndStilen) {
+    Dokument d;
+    d.Senden("(command \"_DIMALIGNED\" '(0 0) '(30 0) '(10 10)) (command \"_DIMEDIT\" \"_O\" \"_L\" \"\" 60) ");
+    const std::string dxf = standin::zeichnung::Dxf_text(d.zeichnung);
+    const std::string tabellen = abschnitt(dxf, "TABLES");
+    const std::string entities = abschnitt(dxf, "ENTITIES");
+    const std::string bloecke = abschnitt(dxf, "BLOCKS");
+    EXPECT_NE(entities.find("0 DIMENSION\n"), std::string::npos);
+    EXPECT_NE(entities.find("100 AcDbDimension\n2 *D1\n10 35.7735026918963\n20 10.0\n"), std::string::npos) << entities;
+    EXPECT_NE(entities.find("\n70 33\n71 5\n42 30.0\n52 60.0\n3 Standard\n100 AcDbAlignedDimension\n"
+                            "13 0.0\n23 0.0\n33 0.0\n14 30.0\n24 0.0\n34 0.0\n0 "),
+              std::string::npos)
+        << entities;
+    // The anonymous block and its record, two extension lines, the dimension
+    // line, two arrows and the text.
+    EXPECT_NE(bloecke.find("2 *D1\n70 1\n"), std::string::npos) << bloecke;
+    const auto anfang = bloecke.find("2 *D1\n");
+    const std::string block = bloecke.substr(anfang, bloecke.find("0 ENDBLK", anfang) - anfang);
+    const auto anzahl = [&](const std::string& art) {
+        std::size_t n = 0;
+        for (auto pos = block.find("0 " + art + "\n"); pos != std::string::npos; pos = block.find("0 " + art + "\n", pos + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl("LINE"), 3u);
+    EXPECT_EQ(anzahl("LWPOLYLINE"), 2u);
+    EXPECT_EQ(anzahl("TEXT"), 1u);
+    EXPECT_NE(block.find("1 30\n"), std::string::npos);
+    EXPECT_NE(tabellen.find("AcDbBlockTableRecord\n2 *D1\n"), std::string::npos);
+    // The dimension style names its text style by that style's handle.
+    EXPECT_NE(tabellen.find("\n340 " + handle_von(tabellen, "STYLE", "Standard") + "\n"), std::string::npos) << tabellen;
+    EXPECT_NE(dxf.find("$DIMSTYLE\r\n  2\r\nStandard\r\n"), std::string::npos);
+}
+
 }  // namespace

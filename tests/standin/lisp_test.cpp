@@ -60,6 +60,11 @@ const Fall faelle[] = {
     {"Write_line", "(write-line \"Zeile\")", "Zeile\n", "\"Zeile\""},
     {"Getvar_setvar", "(setvar \"OSMODE\" 33) (getvar \"osmode\")", "", "33"},
     {"Getvar_unbekannt", "(getvar \"GIBTSNICHT\")", "", "nil"},
+    {"Tblsearch_Stile",
+     "(list (cdr (assoc 2 (tblsearch \"DIMSTYLE\" \"standard\"))) (cdr (assoc 41 (tblsearch \"DIMSTYLE\" \"Standard\")))"
+     " (cdr (assoc 78 (tblsearch \"DIMSTYLE\" \"Standard\"))) (cdr (assoc 3 (tblsearch \"STYLE\" \"STANDARD\")))"
+     " (tblsearch \"DIMSTYLE\" \"ISO30\") (tblsearch \"STYLE\" \"ISO30\") (getvar \"DIMSTYLE\"))",
+     "", "(\"Standard\" 2.5 8 \"txt\" nil nil \"Standard\")"},
     {"Getpoint_antwortet_festen_Punkt", "(getpoint \"Punkt: \")", "", "(7.0 8.0 0.0)"},
     {"Type", "(list (type 1) (type 1.0) (type \"a\") (type 'a) (type '(1)) (type car))", "", "(INT REAL STR SYM LIST SUBR)"},
     {"Kommentare", "; Zeile\n(+ 1 ;| Block |; 2)", "", "3"},
