@@ -124,7 +124,8 @@ Wert tblsearch(Auswerter& a, Argumente args) {
     } else if (tabelle == "DIMSTYLE") {
         if (const zeichnung::Bemassungsstil* stil = z.Bemassungsstil_finden(name)) {
             std::vector<Wert> variablen;
-            for (const auto& [code, wert] : stil->variablen) variablen.push_back(Paar(Ganzzahl(code), dxf_wert(code, wert)));
+            for (const zeichnung::Dimvariable& v : zeichnung::Dimvariablen())
+                variablen.push_back(Paar(Ganzzahl(v.code), dxf_wert(v.code, stil->Text(v.code))));
             return eintrag("DIMSTYLE", stil->name, std::move(variablen));
         }
     }

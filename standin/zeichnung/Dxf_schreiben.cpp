@@ -323,16 +323,17 @@ private:
         a_.text(0, "ENDTAB");
     }
 
-    // The variables go out as they are held; their text style by handle.
+    // Every variable, the style's own or ISO-25's; the text style by handle.
     void bemassungsstile() {
         tabellenkopf("DIMSTYLE", z_.Bemassungsstile().size());
         for (const Bemassungsstil& stil : z_.Bemassungsstile()) {
             eintragskopf("DIMSTYLE", "DIMSTYLE", "AcDbDimStyleTableRecord", neu());
             a_.text(2, stil.name);
             a_.ganz(70, 0);
-            for (const auto& [code, wert] : stil.variablen) a_.text(code, wert);
-            const auto textstil = textstil_handles_.find(plattform::Grossbuchstaben_system(stil.textstil));
-            a_.handle(340, textstil != textstil_handles_.end() ? textstil->second : textstil_handles_.begin()->second);
+            for (const Dimvariable& v : Dimvariablen()) a_.text(v.code, stil.Text(v.code));
+            auto textstil = textstil_handles_.find(plattform::Grossbuchstaben_system(stil.textstil));
+            if (textstil == textstil_handles_.end()) textstil = textstil_handles_.find("STANDARD");
+            a_.handle(340, textstil->second);
         }
         a_.text(0, "ENDTAB");
     }
@@ -355,7 +356,7 @@ private:
         a_.text(8, "0");
         a_.text(100, "AcDbBlockBegin");
         a_.text(2, name);
-        a_.ganz(70, name.starts_with('*') ? 1 : 0);  // anonymous
+        a_.ganz(70, name.starts_with("*D") ? 1 : 0);  // the dimensions' blocks are anonymous
         a_.punkt(10, basis);
         a_.text(3, name);
         a_.text(1, "");

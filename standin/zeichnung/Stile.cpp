@@ -52,7 +52,6 @@ Textstil Standard_textstil() {
 Bemassungsstil Standard_bemassungsstil() {
     Bemassungsstil stil;
     stil.name = "Standard";
-    for (const Dimvariable& v : iso25) stil.variablen.emplace_back(v.code, std::string(v.vorgabe));
     return stil;
 }
 

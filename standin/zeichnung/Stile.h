@@ -53,9 +53,9 @@ enum Dimcode : int {
     DIMLWE = 372,
 };
 
-// A dimension style keeps its variables as DXF groups (code and value text)
-// in the order they came, so that a style brought in by INSERT is written back
-// as it was; its text style is held by name.
+// A dimension style holds the variables it sets as DXF groups (code and value
+// text), as a DIMSTYLE entry brings them; the others have ISO-25's values. Its
+// text style is held by name.
 struct Bemassungsstil {
     std::string name;
     std::string textstil = "Standard";
@@ -66,7 +66,7 @@ struct Bemassungsstil {
     double Zahl(int code) const;
 };
 
-// The styles "Standard" of a new metric drawing.
+// The styles "Standard" of a new metric drawing: ISO-25 values throughout.
 Textstil Standard_textstil();
 Bemassungsstil Standard_bemassungsstil();
 
