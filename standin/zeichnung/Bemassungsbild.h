@@ -1,7 +1,8 @@
 // What an aligned dimension shows, as AutoCAD draws it into the dimension's
 // anonymous block: the dimension line with closed filled arrows, the two
 // extension lines (slanted when DIMEDIT gave them an oblique angle) and the
-// text, centred on the dimension line, above it when DIMTAD asks so.
+// text, centred on the dimension line, above it when DIMTAD asks so (a line
+// under a text on it is not broken).
 #pragma once
 
 #include "zeichnung/Zeichnung.h"
