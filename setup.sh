@@ -9,6 +9,7 @@ pakete=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf
   xvfb xauth
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 fehlend=()

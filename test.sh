@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test; then builds the standard-library-only code and its
-# tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them too.
+# tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them too;
+# then builds it for Windows with MinGW-w64 and runs those tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./setup.sh
@@ -15,3 +16,9 @@ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROTWENDLER_SANITIZE=
 cmake --build build-san -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-posix.cmake >/dev/null
+# Wine's prefix is made before the build runs test programs to list their tests.
+cmake/wine-ausfuehren.sh build-win
+cmake --build build-win -j "$jobs"
+ctest --test-dir build-win --output-on-failure -j "$jobs"

@@ -1,20 +1,25 @@
 // Entry point: the desktop window, or with --skript FILE the script front end.
+#include "plattform/betriebssystem.h"
 #include "skript/Skript.h"
 
 #ifdef ROTWENDLER_FENSTER
 #include "ui/Programm.h"
 #endif
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <string_view>
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "--skript") {
-        if (std::string_view(argv[2]) == "-") return Skript_ausfuehren(std::cin, std::cout, std::cerr);
-        std::ifstream datei(argv[2], std::ios::binary);
+    const auto argumente = plattform::Aufrufargumente(argc, argv);
+    if (argumente.size() == 3 && argumente[1] == "--skript") {
+        plattform::Konsole_auf_utf8();
+        const std::string& skript = argumente[2];
+        if (skript == "-") return Skript_ausfuehren(std::cin, std::cout, std::cerr);
+        // The name is UTF-8, which the path must be told on Windows.
+        std::ifstream datei(std::filesystem::path(std::u8string(skript.begin(), skript.end())), std::ios::binary);
         if (!datei) {
-            std::cerr << "Skript \"" << argv[2] << "\" kann nicht geöffnet werden.\n";
+            std::cerr << "Skript \"" << skript << "\" kann nicht geöffnet werden.\n";
             return 2;
         }
         return Skript_ausfuehren(datei, std::cout, std::cerr);

@@ -39,4 +39,10 @@ Betriebssystem& System();
 // A setting from the environment, or `vorgabe` when it is unset or empty.
 std::string Einstellung(const char* name, const std::string& vorgabe);
 
+// The command line's arguments as UTF-8 (Windows hands `argv` over in its ANSI
+// code page, which cannot hold every name).
+std::vector<std::string> Aufrufargumente(int argc, char** argv);
+// Lets a console show the UTF-8 text the program prints.
+void Konsole_auf_utf8();
+
 }  // namespace plattform

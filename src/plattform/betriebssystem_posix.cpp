@@ -98,4 +98,9 @@ std::string Einstellung(const char* name, const std::string& vorgabe) {
     return (wert && *wert) ? std::string(wert) : vorgabe;
 }
 
+std::vector<std::string> Aufrufargumente(int argc, char** argv) { return {argv, argv + argc}; }
+
+// Terminals here take UTF-8 as it is.
+void Konsole_auf_utf8() {}
+
 }  // namespace plattform

@@ -5,6 +5,7 @@
 #include "plattform/hilfen_win32.h"
 
 #include <cstdlib>
+#include <shellapi.h>
 #include <tlhelp32.h>
 
 namespace plattform {
@@ -76,6 +77,21 @@ Betriebssystem& System() {
 std::string Einstellung(const char* name, const std::string& vorgabe) {
     const wchar_t* wert = ::_wgetenv(win32::Breit(name).c_str());
     return (wert && *wert) ? win32::Schmal(wert) : vorgabe;
+}
+
+std::vector<std::string> Aufrufargumente(int argc, char** argv) {
+    int anzahl = 0;
+    wchar_t** breit = ::CommandLineToArgvW(::GetCommandLineW(), &anzahl);
+    if (!breit) return {argv, argv + argc};
+    std::vector<std::string> argumente;
+    for (int i = 0; i < anzahl; ++i) argumente.push_back(win32::Schmal(breit[i]));
+    ::LocalFree(breit);
+    return argumente;
+}
+
+void Konsole_auf_utf8() {
+    ::SetConsoleOutputCP(CP_UTF8);
+    ::SetConsoleCP(CP_UTF8);
 }
 
 }  // namespace plattform

@@ -86,9 +86,11 @@ T& Skriptlauf::element_als(const std::string& name, const char* art) const {
 
 TEStringGrid& Skriptlauf::tabelle(const std::string& name) const { return element_als<TEStringGrid>(name, "e Tabelle"); }
 
-// A relative path in a script is taken from the installation folder.
+// A relative path in a script is taken from the installation folder; a path
+// from the root or (on Windows) with a drive letter stands for itself.
 std::string Skriptlauf::pfad(const std::string& angabe) const {
-    if (angabe.starts_with('/') || angabe.starts_with('\\')) return angabe;
+    if (angabe.starts_with('/') || angabe.starts_with('\\') || (plattform::Trenner == '\\' && angabe.size() > 1 && angabe[1] == ':'))
+        return angabe;
     const std::string basis = haupt_->Programmpfad.empty() ? U_Dallg::Programmpfad_holen() : haupt_->Programmpfad;
     return basis + plattform::Pfad(angabe);
 }
