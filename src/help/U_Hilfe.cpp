@@ -26,8 +26,10 @@ TF_Hilfe::TF_Hilfe(plattform::Plattform& plattform, const int& Hilfeseite)
     Handler_eintragen("B_Schliessen9Click", [this] { B_Schliessen9Click(); });
 }
 
-// Every showing reads every page file that exists again, unsaved edits included.
+// Every showing reads every page file that exists again, unsaved edits of an
+// earlier showing included; coming back from a message box (a failed save) keeps them.
 void TF_Hilfe::FormActivate() {
+    if (!Neu_gezeigt()) return;
     Akt_Seite = hilfeseite_;
     L_Filename.Caption(U_Hilfe::Hilfedatei(Akt_Seite));
     Seitenindex = Akt_Seite - Erste_Seite;

@@ -13,6 +13,7 @@ TF_Hilfe_Beispiel::TF_Hilfe_Beispiel(plattform::Plattform& plattform, const int&
 
 // A page without a file gets an empty one at once, so that it exists from now on.
 void TF_Hilfe_Beispiel::FormActivate() {
+    if (!Neu_gezeigt()) return;
     Akt_Seite = hilfeseite_;
     Beispielhilfedatei = U_Hilfe::Hilfedatei(Akt_Seite);
     if (plattform::System().Existiert(Beispielhilfedatei)) {

@@ -24,7 +24,16 @@ const TForm::Handler* TForm::Handler_finden(const std::string& name) const {
 
 void TForm::Handler_eintragen(const std::string& name, Handler handler) { handler_[name] = std::move(handler); }
 
-void TForm::ShowModal() { plattform_.Modal_zeigen(*this); }
+void TForm::ShowModal() {
+    ++gezeigt_;
+    plattform_.Modal_zeigen(*this);
+}
+
+bool TForm::Neu_gezeigt() {
+    if (gezeigt_ > 0 && aktiviert_bei_ == gezeigt_) return false;
+    aktiviert_bei_ = gezeigt_;
+    return true;
+}
 
 void TForm::Close() { plattform_.Fenster_schliessen(*this); }
 

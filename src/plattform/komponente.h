@@ -66,9 +66,15 @@ public:
 
 protected:
     void Handler_eintragen(const std::string& name, Handler handler);
+    // False when a shown form comes to the front again within the same showing
+    // (its own message box closed), so that its FormActivate can keep the user's
+    // unsaved edits; true at the first activation of every showing.
+    bool Neu_gezeigt();
 
 private:
     friend class TComponent;
+    int gezeigt_ = 0;
+    int aktiviert_bei_ = 0;
     Plattform& plattform_;
     std::string name_;
     std::vector<TComponent*> komponenten_;
