@@ -39,6 +39,7 @@ std::string Systemfehlertext(int errnum) {
     case EDQUOT: return "Das Speicherkontingent ist erschöpft";
 #endif
     case EROFS: return "Das Medium ist schreibgeschützt";
+    case EFBIG: return "Die Dateigröße überschreitet die zulässige Grenze und kann nicht gespeichert werden";
     case EEXIST: return "Die Datei ist bereits vorhanden";
     case ELOOP: return "Die Datei ist eine symbolische Verknüpfung und wird nicht verfolgt";
     case ENAMETOOLONG: return "Der Dateiname ist zu lang";
