@@ -60,6 +60,8 @@ std::string Datei_lesen(const std::string& pfad) {
 }
 
 void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
+    // No name, no file: nothing may be created in the current folder on the way.
+    if (pfad.empty()) throw EFCreateError(pfad, Systemfehlertext(ENOENT));
     // The temporary file lies in the target's folder, so the rename stays on one
     // file system and replaces the old file in one step. Its name is short, so a
     // target whose own name is as long as names may be can still be saved.

@@ -63,6 +63,8 @@ std::string Datei_lesen(const std::string& pfad) {
 }
 
 void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
+    // No name, no file: nothing may be created in the current folder on the way.
+    if (pfad.empty()) throw EFCreateError(pfad, win32::Fehlertext(ERROR_PATH_NOT_FOUND));
     // The temporary file lies in the target's folder, so the move replaces the
     // old file in one step on the same volume.
     const auto trenner = pfad.find_last_of("\\/");

@@ -2,6 +2,7 @@
 #include "plattform/fehler.h"
 #include "plattform/textdatei.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #ifndef _WIN32
@@ -84,6 +85,15 @@ TEST(Textdatei, GescheitertesSchreibenLaesstDieAlteDatei) {
 #endif
     EXPECT_THROW(Zeilen_schreiben(ordner / "sub/alt.txt/x", {"neu"}), EFCreateError);
     EXPECT_EQ(ordner.Lesen("sub/alt.txt"), "alt\r\n");
+}
+
+TEST(Textdatei, LeererNameLegtNichtsAn) {
+    Testordner ordner;
+    const auto vorher = std::filesystem::current_path();
+    std::filesystem::current_path(ordner.Pfad());
+    EXPECT_THROW(Zeilen_schreiben("", {"neu"}), EFCreateError);
+    std::filesystem::current_path(vorher);
+    EXPECT_TRUE(std::filesystem::is_empty(ordner.Pfad()));
 }
 
 #ifndef _WIN32
