@@ -29,6 +29,13 @@ else
   echo "start.sh: installation/Daten/Acadver.INI nennt keine ProgID Autocad.Application.N; es startet kein Stand-in." >&2
 fi
 
+# The administrator probe writes into the system folder; a user who may not
+# write /usr/lib gets a folder of the build in its place, unless one is set.
+if [ -z "${ROTWENDLER_SYSTEMORDNER:-}" ] && [ ! -w /usr/lib ]; then
+  export ROTWENDLER_SYSTEMORDNER=$PWD/build/Systemordner
+  mkdir -p "$ROTWENDLER_SYSTEMORDNER"
+fi
+
 programm=build/Rotwendler/rotwendler
 status=0
 if [ $# -eq 0 ]; then
