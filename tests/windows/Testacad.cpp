@@ -15,7 +15,6 @@
 #include "windows/Testacad.h"
 
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
