@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf
   xvfb xauth
