@@ -8,6 +8,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,15 @@ class Hilfeseiten : public testing::TestWithParam<Seite> {};
 
 std::string Datei(int nummer) { return std::string(ROTWENDLER_HILFE) + "/Hilfe" + std::to_string(nummer) + ".RTF"; }
 
+std::string Text(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const auto& zeile : zeilen) text += zeile + "\n";
+    return text;
+}
+
+// A control word or a brace that the reader let through into the text.
+bool Markup_uebrig(const std::string& text) { return std::regex_search(text, std::regex(R"(\\[a-z]{2,}|[{}])")); }
+
 TEST_P(Hilfeseiten, LaedtAlsDeutscherTextMitUeberschrift) {
     const auto& seite = GetParam();
     const auto dokument = plattform::Rtf_lesen(plattform::Datei_lesen(Datei(seite.nummer)));
@@ -35,10 +45,29 @@ TEST_P(Hilfeseiten, LaedtAlsDeutscherTextMitUeberschrift) {
     EXPECT_NE(zeilen.front().find(seite.ueberschrift), std::string::npos) << zeilen.front();
 
     // Umlauts arrive decoded, and no markup leaks into the text.
-    std::string text;
-    for (const auto& zeile : zeilen) text += zeile + "\n";
+    const std::string text = Text(zeilen);
     EXPECT_TRUE(std::regex_search(text, std::regex("ä|ö|ü|ß")));
-    EXPECT_FALSE(std::regex_search(text, std::regex(R"(\\[a-z]{2,}|[{}])"))) << text;
+    EXPECT_FALSE(Markup_uebrig(text)) << text;
+}
+
+// Every example of the examples library names a help page that the
+// installation ships, with a bold heading and markup-free text.
+TEST(Beispielhilfe, JedesBeispielHatSeineSeite) {
+    const auto beispiele = plattform::Zeilen_lesen(std::string(ROTWENDLER_HILFE) + "/../System/Beispiele.CSV");
+    int seiten = 0;
+    for (std::size_t z = 1; z < beispiele.size(); ++z) {
+        const auto trenner = beispiele[z].rfind(';');
+        const std::string nummer = trenner == std::string::npos ? std::string() : beispiele[z].substr(trenner + 1);
+        if (nummer.empty()) continue;
+        ++seiten;
+        const auto dokument = plattform::Rtf_lesen(plattform::Datei_lesen(Datei(std::stoi(nummer))));
+        ASSERT_GE(dokument.Absaetze.size(), 2u) << nummer;
+        ASSERT_FALSE(dokument.Absaetze.front().Laeufe.empty()) << nummer;
+        EXPECT_TRUE(dokument.Absaetze.front().Laeufe.front().Fett) << nummer;
+        const std::string text = Text(dokument.Zeilen());
+        EXPECT_FALSE(Markup_uebrig(text)) << text;
+    }
+    EXPECT_GE(seiten, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Installation, Hilfeseiten,
