@@ -5,6 +5,7 @@
 #include "lisp/Leser.h"
 
 #include <algorithm>
+#include <new>
 #include <numbers>
 #include <sys/resource.h>
 
@@ -124,7 +125,29 @@ Wert Auswerter::benutzerfunktion_anwenden(const Benutzerfunktion& funktion, Argu
         bindungen.alt.emplace_back(lokal, lokal->wert);
         lokal->wert = nullptr;
     }
-    return Folge_auswerten(funktion.rumpf);
+    try {
+        return Folge_auswerten(funktion.rumpf);
+    } catch (const Unterbrochen&) {
+        throw;
+    } catch (const Behandelter_fehler&) {
+        throw;
+    } catch (const std::exception& fehler) {
+        // As in AutoCAD, a local *error* takes the message while the routine's
+        // locals are still bound, before they are undone.
+        const auto lokal = std::find_if(funktion.lokale.begin(), funktion.lokale.end(),
+                                        [](const Symbol* s) { return s->name == "*ERROR*"; });
+        if (lokal == funktion.lokale.end() || !Als<Benutzerfunktion>((*lokal)->wert)) throw;
+        const Wert handler = (*lokal)->wert;
+        const Wert meldung[] = {Text(dynamic_cast<const std::bad_alloc*>(&fehler) ? "Nicht genügend Speicher" : fehler.what())};
+        try {
+            Anwenden(handler, meldung);
+        } catch (const Unterbrochen&) {
+            throw;
+        } catch (const std::exception& im_handler) {
+            throw Behandelter_fehler(im_handler.what());
+        }
+        throw Behandelter_fehler("");
+    }
 }
 
 Wert Auswerter::Text_auswerten(std::string_view text) {

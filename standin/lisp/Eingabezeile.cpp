@@ -17,6 +17,11 @@ void abschluss_ueberspringen(std::string_view text, std::size_t& pos) {
     ++pos;
 }
 
+// The command line's error line; an error already taken leaves nothing to print.
+void fehler_zeigen(std::ostream& aus, const std::string& text) {
+    if (!text.empty()) aus << "; Fehler: " << text << '\n';
+}
+
 }  // namespace
 
 void Eingabezeile::fehler(const std::string& text) {
@@ -29,11 +34,13 @@ void Eingabezeile::fehler(const std::string& text) {
             a_.Anwenden(funktion, meldung);
         } catch (const Unterbrochen&) {
             throw;
+        } catch (const Behandelter_fehler& behandelt) {
+            fehler_zeigen(a_.Ausgabe(), behandelt.Ausgabe);
         } catch (const std::exception& in_handler) {
-            a_.Ausgabe() << "; Fehler: " << in_handler.what() << '\n';
+            fehler_zeigen(a_.Ausgabe(), in_handler.what());
         }
     } else {
-        a_.Ausgabe() << "; Fehler: " << text << '\n';
+        fehler_zeigen(a_.Ausgabe(), text);
     }
     a_.Befehlszeile().Abbrechen();
 }
@@ -43,6 +50,9 @@ std::optional<Wert> Eingabezeile::sicher(const std::function<Wert()>& schritt) {
         return schritt();
     } catch (const Unterbrochen&) {
         throw;
+    } catch (const Behandelter_fehler& behandelt) {
+        fehler_zeigen(a_.Ausgabe(), behandelt.Ausgabe);
+        a_.Befehlszeile().Abbrechen();
     } catch (const std::bad_alloc&) {
         fehler("Nicht genügend Speicher");
     } catch (const std::exception& f) {

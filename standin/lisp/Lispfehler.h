@@ -11,6 +11,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An error that a routine's local *error* function has already taken; what is
+// left to print is the error of that function itself, if it failed.
+class Behandelter_fehler : public std::runtime_error {
+public:
+    explicit Behandelter_fehler(std::string ausgabe) : std::runtime_error("behandelt"), Ausgabe(std::move(ausgabe)) {}
+    std::string Ausgabe;
+};
+
 // Evaluation stopped from outside (the stand-in is ending).
 class Unterbrochen : public std::runtime_error {
 public:

@@ -66,6 +66,19 @@ TEST(Fehler, EigeneFehlerfunktionBekommtMeldung) {
     EXPECT_EQ(d.Senden("(car 1) "), "Abbruch: Fehlerhafter Argumenttyp: consp: 1");
 }
 
+// A routine's local *error* runs while its locals are still bound, then they
+// are undone: the global handler is back and nothing else is printed.
+TEST(Fehler, LokaleFehlerfunktionSiehtDieLokalen) {
+    Dokument d;
+    d.Senden("(defun *error* (m) (princ \"global\")) ");
+    d.Senden("(defun f (/ *error* x) (defun *error* (m) (princ (strcat x \": \" m))) (setq x \"lokal\") (car 1)) ");
+    EXPECT_EQ(d.Senden("(f) "), "lokal: Fehlerhafter Argumenttyp: consp: 1");
+    EXPECT_EQ(d.Senden("(car 1) "), "global");
+    // A local handler that fails itself: its own error is what the line shows.
+    d.Senden("(defun g (/ *error*) (defun *error* (m) (cdr 2)) (car 1)) ");
+    EXPECT_EQ(d.Senden("(g) "), "; Fehler: Fehlerhafter Argumenttyp: consp: 2\n");
+}
+
 TEST(Fehler, BeendetLaufendenBefehl) {
     Dokument d;
     d.Senden("(command \"_LINE\" \"0,0\") (car 1) ");
