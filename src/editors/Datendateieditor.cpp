@@ -1,21 +1,16 @@
 // The page "Aktuelle Datendatei": opening, saving and editing a component data file.
 #include "app/main.h"
 
+#include "editors/Tabellendatei.h"
+
 void TMainform::B_Datendatei_oeffnenClick() {
-    if (!DLG_Bauteildaten_oeffnen.Execute()) return;
-    // A name that does not exist is taken all the same; the table keeps its content.
-    SG_Bauteildaten.LoadFromFile(DLG_Bauteildaten_oeffnen.FileName);
-    Datendatei = DLG_Bauteildaten_oeffnen.FileName;
-    L_Datendatei.Caption("Filename: " + Datendatei);
+    Tabellendatei::Oeffnen(SG_Bauteildaten, DLG_Bauteildaten_oeffnen, Datendatei, L_Datendatei);
 }
 
 void TMainform::B_Datendatei_SpeichernClick() { SG_Bauteildaten.SaveToFile(Datendatei); }
 
 void TMainform::B_Datendatei_Speichern_UnterClick() {
-    if (!DLG_Bauteildaten_Speichern.Execute()) return;
-    SG_Bauteildaten.SaveToFile(DLG_Bauteildaten_Speichern.FileName);
-    Datendatei = DLG_Bauteildaten_Speichern.FileName;
-    L_Datendatei.Caption("Filename: " + Datendatei);
+    Tabellendatei::Speichern_unter(SG_Bauteildaten, DLG_Bauteildaten_Speichern, Datendatei, L_Datendatei);
 }
 
 void TMainform::B_Zeile_HinzufuegenClick() { SG_Bauteildaten.RowCount(SG_Bauteildaten.RowCount() + 1); }

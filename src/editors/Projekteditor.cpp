@@ -3,6 +3,7 @@
 #include "app/main.h"
 
 #include "editors/Projektcode.h"
+#include "editors/Tabellendatei.h"
 
 #include <iterator>
 
@@ -13,19 +14,13 @@ const char* const Kopfzeile[] = {"Variablennummer / Projektcode", "Dateiname Dat
 }  // namespace
 
 void TMainform::B_Oeffnen_ProjektClick() {
-    if (!DLG_Projekt_Laden.Execute()) return;
-    SG_Projekt.LoadFromFile(DLG_Projekt_Laden.FileName);
-    Projektdatei = DLG_Projekt_Laden.FileName;
-    L_Projektdateiname.Caption("Filename: " + Projektdatei);
+    Tabellendatei::Oeffnen(SG_Projekt, DLG_Projekt_Laden, Projektdatei, L_Projektdateiname);
 }
 
 void TMainform::B_Projekt_SpeichernClick() { SG_Projekt.SaveToFile(Projektdatei); }
 
 void TMainform::B_Projekt_Speichern_unterClick() {
-    if (!DLG_Projekt_Speichern.Execute()) return;
-    SG_Projekt.SaveToFile(DLG_Projekt_Speichern.FileName);
-    Projektdatei = DLG_Projekt_Speichern.FileName;
-    L_Projektdateiname.Caption("Filename: " + Projektdatei);
+    Tabellendatei::Speichern_unter(SG_Projekt, DLG_Projekt_Speichern, Projektdatei, L_Projektdateiname);
 }
 
 void TMainform::B_Neue_ZeileClick() { SG_Projekt.RowCount(SG_Projekt.RowCount() + 1); }

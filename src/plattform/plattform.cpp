@@ -1,5 +1,7 @@
 #include "plattform/plattform.h"
 
+#include "plattform/komponente.h"
+
 #include <exception>
 #include <new>
 
@@ -13,6 +15,14 @@ void Handler_ausfuehren(Plattform& plattform, const std::function<void()>& handl
     } catch (const std::exception& fehler) {
         plattform.Fehlerbericht(fehler.what());
     }
+}
+
+void Aktivierung::Ausfuehren(Plattform& plattform, TForm& fenster) {
+    const auto* handler = fenster.Handler_finden("FormActivate");
+    if (laeuft_ || !handler) return;
+    laeuft_ = true;
+    Handler_ausfuehren(plattform, *handler);
+    laeuft_ = false;
 }
 
 }  // namespace plattform

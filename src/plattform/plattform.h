@@ -35,4 +35,15 @@ public:
 // goes to the general error report, and the program goes on.
 void Handler_ausfuehren(Plattform& plattform, const std::function<void()>& handler);
 
+// Runs a window's FormActivate through the general error report. An error report
+// raised inside it would activate the window again as it closes; that activation
+// is not repeated, so a failing FormActivate reports once instead of looping.
+class Aktivierung {
+public:
+    void Ausfuehren(Plattform& plattform, TForm& fenster);
+
+private:
+    bool laeuft_ = false;
+};
+
 }  // namespace plattform

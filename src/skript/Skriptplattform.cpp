@@ -7,18 +7,12 @@
 
 plattform::TForm* Skriptplattform::Aktives_Fenster() const { return modal_.empty() ? haupt_ : modal_.back(); }
 
-// Runs the active window's FormActivate. An error report raised inside it would
-// activate the window again as it closes; that activation is not repeated, so a
-// failing FormActivate reports once instead of looping.
+// Runs the active window's FormActivate.
 void Skriptplattform::Aktivieren() {
     plattform::TForm* fenster = Aktives_Fenster();
-    if (!fenster || aktiviert_gerade_ || beendet_) return;
+    if (!fenster || beendet_) return;
     if (fenster == haupt_) aktiviert_ = true;
-    const auto* handler = fenster->Handler_finden("FormActivate");
-    if (!handler) return;
-    aktiviert_gerade_ = true;
-    plattform::Handler_ausfuehren(*this, *handler);
-    aktiviert_gerade_ = false;
+    aktivierung_.Ausfuehren(*this, *fenster);
 }
 
 void Skriptplattform::Meldung(plattform::Meldungsart art, const std::string& text) {

@@ -40,7 +40,7 @@ private:
     std::ostream& aus_;
     plattform::TForm* haupt_ = nullptr;
     bool aktiviert_ = false;
-    bool aktiviert_gerade_ = false;
+    plattform::Aktivierung aktivierung_;
     bool beendet_ = false;
     std::vector<plattform::TForm*> modal_;
     std::map<std::string, std::deque<std::string>> dialogantworten_;

@@ -50,18 +50,11 @@ QWidget* Qtplattform::Vorne() const {
     return haupt_;
 }
 
-// An error report raised inside FormActivate would activate the window again
-// as it closes; that activation is not repeated, so a failing FormActivate
-// reports once instead of looping.
 void Qtplattform::Aktivieren() {
     plattform::TForm* form = modal_.empty() ? haupt_form_ : modal_.back();
-    if (!form || aktiviert_gerade_ || beendet_) return;
+    if (!form || beendet_) return;
     if (form == haupt_form_) aktiviert_ = true;
-    const auto* handler = form->Handler_finden("FormActivate");
-    if (!handler) return;
-    aktiviert_gerade_ = true;
-    plattform::Handler_ausfuehren(*this, *handler);
-    aktiviert_gerade_ = false;
+    aktivierung_.Ausfuehren(*this, *form);
 }
 
 void Qtplattform::Wieder_aktiv() {

@@ -56,7 +56,7 @@ private:
     std::map<const plattform::TForm*, QDialog*> dialoge_;
     std::vector<plattform::TForm*> modal_;
     bool aktiviert_ = false;
-    bool aktiviert_gerade_ = false;
+    plattform::Aktivierung aktivierung_;
     bool beendet_ = false;
     QPrinter drucker_;
 };
