@@ -17,7 +17,9 @@ namespace plattform {
 // The file's bytes; throws EFOpenError naming the file.
 std::string Datei_lesen(const std::string& pfad);
 // Writes the bytes to a temporary file beside `pfad` and renames it over `pfad`;
-// throws EFCreateError naming the file, and the old file stays unchanged.
+// throws EFCreateError naming the file, and the old file stays unchanged. A file
+// that the user could not open for writing, or that is marked read-only, is
+// refused, whatever rights the user has on its folder.
 void Datei_ersetzen(const std::string& pfad, std::string_view bytes);
 
 // Bytes of a text file to UTF-8 text (byte-order mark or Windows-1252).
@@ -27,6 +29,8 @@ std::string Text_kodieren(std::string_view text);
 
 // Splits at CR LF, LF or CR; a final line end adds no line; an empty text has no line.
 std::vector<std::string> Zeilen_teilen(std::string_view text);
+// The number of lines Zeilen_teilen would give, without allocating them.
+std::size_t Zeilen_zaehlen(std::string_view text);
 
 std::vector<std::string> Zeilen_lesen(const std::string& pfad);
 // Like Zeilen_lesen, but only a regular file of our own user, reached without

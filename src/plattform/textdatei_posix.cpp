@@ -62,6 +62,16 @@ std::string Datei_lesen(const std::string& pfad) {
 void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
     // No name, no file: nothing may be created in the current folder on the way.
     if (pfad.empty()) throw EFCreateError(pfad, Systemfehlertext(ENOENT));
+    struct stat alt {};
+    const bool vorhanden = ::stat(pfad.c_str(), &alt) == 0;
+    // The rename needs only a writable folder, so it would replace a file the
+    // user may not write: refuse what could not be opened for writing, and a
+    // file whose mode lets nobody write even to root, as Windows refuses a
+    // read-only file to an administrator. A folder fails at the rename.
+    if (vorhanden && !S_ISDIR(alt.st_mode)) {
+        if ((alt.st_mode & 0222) == 0) throw EFCreateError(pfad, Systemfehlertext(EACCES));
+        if (::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) throw EFCreateError(pfad, Systemfehlertext(errno));
+    }
     // The temporary file lies in the target's folder, so the rename stays on one
     // file system and replaces the old file in one step. Its name is short, so a
     // target whose own name is as long as names may be can still be saved.
@@ -74,8 +84,7 @@ void Datei_ersetzen(const std::string& pfad, std::string_view bytes) {
         throw EFCreateError(pfad, Systemfehlertext(fehler));
     };
     // Keep the mode of the file being replaced; a new file gets the usual 0666 & ~umask.
-    struct stat alt {};
-    if (::stat(pfad.c_str(), &alt) == 0) {
+    if (vorhanden) {
         ::fchmod(fd.get(), alt.st_mode & 07777);
     } else {
         const mode_t maske = ::umask(0);

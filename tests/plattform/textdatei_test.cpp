@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -27,7 +28,10 @@ TEST(Textdatei, ZeilenendenUndLetzteZeile) {
         {"cr_cr_lf", "a\r\r\n", {"a", ""}},
         {"nur_ende", "\r\n", {""}},
     };
-    for (const auto& fall : faelle) EXPECT_EQ(Zeilen_teilen(fall.text), fall.zeilen) << fall.name;
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(Zeilen_teilen(fall.text), fall.zeilen) << fall.name;
+        EXPECT_EQ(Zeilen_zaehlen(fall.text), fall.zeilen.size()) << fall.name;
+    }
 }
 
 TEST(Textdatei, Kodierungen) {
@@ -106,5 +110,88 @@ TEST(Textdatei, ErsetzenBehaeltDieRechte) {
     ::stat(datei.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(ordner.Lesen("r.txt"), "b");
+}
+#endif
+
+// A file whose mode lets nobody write is refused even to root, as Windows
+// refuses a read-only file to an administrator; the rename alone would replace it.
+TEST(Textdatei, SchreibgeschuetzteDateiBleibt) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    const struct Fall {
+        const char* name;
+        perms rechte;
+    } faelle[] = {
+        {"alle lesen", perms::owner_read | perms::group_read | perms::others_read},
+        {"nur der Besitzer liest", perms::owner_read},
+        {"keine Rechte", perms::none},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Testordner ordner;
+        const std::string datei = ordner.Schreiben("r.txt", "alt");
+        fs::permissions(datei, fall.rechte);
+        try {
+            Datei_ersetzen(datei, "neu");
+            ADD_FAILURE() << "replaced";
+        } catch (const EFCreateError& fehler) {
+#ifndef _WIN32
+            EXPECT_EQ(std::string(fehler.what()), "Datei \"" + datei + "\" kann nicht erstellt werden. Zugriff verweigert");
+#endif
+        }
+#ifndef _WIN32
+        EXPECT_EQ(fs::status(datei).permissions(), fall.rechte) << "mode kept";
+#endif
+        fs::permissions(datei, perms::owner_all);
+        EXPECT_EQ(ordner.Lesen("r.txt"), "alt");
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), {}), 1) << "no temporary file left";
+    }
+}
+
+#ifndef _WIN32
+// Another user's file in a folder everyone may write: the rename would replace
+// it, though that user could not open it for writing. Root stands in for the
+// other user; a child process drops to "nobody" and tries.
+TEST(Textdatei, FremdeDateiNurMitSchreibrecht) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+    const struct Fall {
+        const char* name;
+        mode_t rechte;
+        bool ersetzt;
+    } faelle[] = {
+        {"nur der Besitzer schreibt", 0644, false},
+        {"alle schreiben", 0666, true},
+    };
+    constexpr uid_t niemand = 65534;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Testordner ordner;
+        const std::string datei = ordner.Schreiben("offen/fremd.txt", "alt");
+        ::chmod(ordner.Pfad().c_str(), 0755);
+        ::chmod((ordner / "offen").c_str(), 0777);
+        ::chmod(datei.c_str(), fall.rechte);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            // 0: refused with the system's text, 1: replaced, 2: anything else.
+            int ergebnis = 2;
+            if (::setgid(niemand) == 0 && ::setuid(niemand) == 0) {
+                try {
+                    Datei_ersetzen(datei, "neu");
+                    ergebnis = 1;
+                } catch (const EFCreateError& fehler) {
+                    if (std::string(fehler.what()).ends_with(". Zugriff verweigert")) ergebnis = 0;
+                } catch (...) {
+                }
+            }
+            ::_exit(ergebnis);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), fall.ersetzt ? 1 : 0);
+        EXPECT_EQ(ordner.Lesen("offen/fremd.txt"), fall.ersetzt ? "neu" : "alt");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner / "offen"), {}), 1) << "no temporary file left";
+    }
 }
 #endif
