@@ -10,6 +10,7 @@ pakete=(
   python3 python3-ezdxf
   xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64
+  clang libclang-rt-14-dev
 )
 
 fehlend=()
