@@ -8,6 +8,12 @@ namespace plattform {
 namespace {
 
 constexpr std::string_view Utf8_bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16le_bom = "\xFF\xFE";
+constexpr std::string_view Utf16be_bom = "\xFE\xFF";
+
+bool mit_bom(std::string_view bytes) {
+    return bytes.starts_with(Utf8_bom) || bytes.starts_with(Utf16le_bom) || bytes.starts_with(Utf16be_bom);
+}
 
 std::string utf16_dekodieren(std::string_view bytes, bool big_endian) {
     std::string ergebnis;
@@ -38,13 +44,15 @@ std::string utf16_dekodieren(std::string_view bytes, bool big_endian) {
 
 std::string Text_dekodieren(std::string_view bytes) {
     if (bytes.starts_with(Utf8_bom)) return Utf8(Utf32(bytes.substr(3)));
-    if (bytes.starts_with("\xFF\xFE")) return utf16_dekodieren(bytes.substr(2), false);
-    if (bytes.starts_with("\xFE\xFF")) return utf16_dekodieren(bytes.substr(2), true);
+    if (bytes.starts_with(Utf16le_bom)) return utf16_dekodieren(bytes.substr(2), false);
+    if (bytes.starts_with(Utf16be_bom)) return utf16_dekodieren(bytes.substr(2), true);
     return Aus_cp1252(bytes);
 }
 
 std::string Text_kodieren(std::string_view text) {
-    if (auto ansi = Nach_cp1252(text)) return std::move(*ansi);
+    // A text beginning with "ï»¿", "ÿþ" or "þÿ" would read back as a byte-order
+    // mark in Windows-1252: it goes out as UTF-8 with a mark as well.
+    if (auto ansi = Nach_cp1252(text); ansi && !mit_bom(*ansi)) return std::move(*ansi);
     std::string bytes(Utf8_bom);
     bytes += text;
     return bytes;

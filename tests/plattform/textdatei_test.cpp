@@ -62,6 +62,20 @@ TEST(Textdatei, SchreibtAnsiOderUtf8MitBom) {
     EXPECT_EQ(Zeilen_lesen(ordner / "b.txt"), Zeilen{"Ω ä"});
 }
 
+// A text whose Windows-1252 bytes would begin like a byte-order mark is written
+// so that its first characters come back.
+TEST(Textdatei, AnfangWieBomLiestSichWieder) {
+    Testordner ordner;
+    for (const std::string anfang : {"ï»¿", "ÿþ", "þÿ", "ï»¿ï»¿"}) {
+        const Zeilen zeilen{anfang + "DN;PN", "100;16"};
+        Zeilen_schreiben(ordner / "t.csv", zeilen);
+        EXPECT_EQ(Zeilen_lesen(ordner / "t.csv"), zeilen) << anfang;
+    }
+    // Only the very beginning counts: later, and with any other start, Windows-1252 stays.
+    Zeilen_schreiben(ordner / "t.csv", {"aÿþ", "ï»¿"});
+    EXPECT_EQ(ordner.Lesen("t.csv"), "a\xFF\xFE\r\n\xEF\xBB\xBF\r\n");
+}
+
 TEST(Textdatei, FehlendeDateiNenntIhrenNamen) {
     Testordner ordner;
     try {
