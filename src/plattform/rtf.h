@@ -6,11 +6,33 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plattform {
+
+// A font's name, held once for all the runs in that font: it is copied with
+// each run, and a page may have many runs and a long name. It converts to and
+// compares like its text.
+class Schriftname {
+public:
+    Schriftname() : name_(standard()) {}
+    Schriftname(std::string name) : name_(std::make_shared<const std::string>(std::move(name))) {}
+    Schriftname(const char* name) : Schriftname(std::string(name)) {}
+
+    const std::string& Name() const { return *name_; }
+    operator const std::string&() const { return *name_; }
+    friend bool operator==(const Schriftname& a, const Schriftname& b) { return a.name_ == b.name_ || *a.name_ == *b.name_; }
+
+private:
+    static const std::shared_ptr<const std::string>& standard() {
+        static const auto arial = std::make_shared<const std::string>("Arial");
+        return arial;
+    }
+    std::shared_ptr<const std::string> name_;
+};
 
 struct Textlauf {
     std::string Text;  // UTF-8, no line breaks
@@ -19,7 +41,7 @@ struct Textlauf {
     bool Unterstrichen = false;
     int Halbpunkte = 20;                 // font size in half points
     std::uint32_t Farbe = 0x000000;      // 0xRRGGBB
-    std::string Schrift = "Arial";
+    Schriftname Schrift{};               // Arial unless named
 
     bool operator==(const Textlauf&) const = default;
 };

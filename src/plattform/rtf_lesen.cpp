@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace plattform {
 
@@ -258,22 +259,27 @@ private:
         }
     }
 
-    // Plain bytes from the source: in the tables a ';' ends an entry.
-    void quelltext(std::string_view bytes) {
+    // Plain bytes from the source: in the tables a ';' ends an entry. Control
+    // bytes there are no text (a tab is); escaped as \'hh they are.
+    void quelltext(std::string_view roh) {
+        std::string bytes;
+        bytes.reserve(roh.size());
+        for (char c : roh)
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') bytes += c;
         const Ziel ziel = oben().ziel;
         if (ziel != Ziel::Schrifttabelle && ziel != Ziel::Farbtabelle) {
             text_bytes(bytes);
             return;
         }
-        while (!bytes.empty()) {
-            const std::size_t ende = bytes.find(';');
-            text_bytes(bytes.substr(0, ende));
+        for (std::string_view rest = bytes; !rest.empty();) {
+            const std::size_t ende = rest.find(';');
+            text_bytes(rest.substr(0, ende));
             if (ende == std::string_view::npos) break;
             if (ziel == Ziel::Schrifttabelle)
                 schrift_eintragen();
             else
                 farbe_eintragen();
-            bytes.remove_prefix(ende + 1);
+            rest.remove_prefix(ende + 1);
         }
     }
 
@@ -342,11 +348,11 @@ private:
     void anhaengen(const std::string& utf8, const Zustand& z) {
         std::string sauber;
         sauber.reserve(utf8.size());
-        // Line breaks and other controls have no place inside a run.
+        // A run holds no line breaks; a paragraph ends with \par.
         for (char c : utf8)
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') sauber += c;
+            if (c != '\r' && c != '\n') sauber += c;
         if (sauber.empty()) return;
-        const std::string& schrift = schriftname(z.schrift);
+        const Schriftname& schrift = schriftname(z.schrift);
         const std::uint32_t farbe = farbwert(z.farbe);
         auto& laeufe = absatz_.Laeufe;
         if (!laeufe.empty()) {
@@ -373,7 +379,7 @@ private:
         absatz_ = {};
     }
 
-    const std::string& schriftname(int nummer) const {
+    const Schriftname& schriftname(int nummer) const {
         const auto eintrag = schriften_.find(nummer < 0 ? standardschrift_ : nummer);
         return eintrag != schriften_.end() ? eintrag->second : ersatzschrift_;
     }
@@ -384,9 +390,17 @@ private:
     }
 
     void schrift_eintragen() {
-        schriften_[schriftnummer_] = std::move(schriftname_);
+        schriften_[schriftnummer_] = gemeinsamer_name(std::move(schriftname_));
         schriftname_.clear();
         schrift_offen_ = false;
+    }
+
+    // Entries of the same name share it, so that runs compare by its address.
+    Schriftname gemeinsamer_name(std::string name) {
+        if (const auto it = namen_.find(name); it != namen_.end()) return it->second;
+        Schriftname neu(std::move(name));
+        namen_.emplace(neu.Name(), neu);
+        return neu;
     }
 
     void farbe_eintragen() {
@@ -404,9 +418,10 @@ private:
     int auszulassen_ = 0;
     char32_t hohes_surrogat_ = 0;
 
-    std::map<int, std::string> schriften_;
+    std::map<int, Schriftname> schriften_;
+    std::unordered_map<std::string_view, Schriftname> namen_;  // keys view the names' own text
     int standardschrift_ = -1;
-    const std::string ersatzschrift_ = Textlauf{}.Schrift;
+    const Schriftname ersatzschrift_;
     int schriftnummer_ = 0;
     std::string schriftname_;
     bool schrift_offen_ = false;

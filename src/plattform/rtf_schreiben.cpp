@@ -2,10 +2,11 @@
 
 #include "plattform/zeichen.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 namespace plattform {
 
@@ -25,7 +26,8 @@ void unicode_anhaengen(std::string& ziel, char16_t einheit) {
     ziel += '?';
 }
 
-// Text as 7-bit RTF. In the font table a ';' would end the name, so it is escaped there.
+// Text as 7-bit RTF. In the font table a ';' would end the name, so it is
+// escaped there, and so are line ends, which only runs may show as \line.
 std::string maskiert(std::string_view utf8, bool in_tabelle) {
     std::string ergebnis;
     ergebnis.reserve(utf8.size());
@@ -39,12 +41,13 @@ std::string maskiert(std::string_view utf8, bool in_tabelle) {
             hex_anhaengen(ergebnis, ';');
         } else if (z == '\t') {
             ergebnis += "\\tab ";
-        } else if (z == '\r' || z == '\n') {
+        } else if ((z == '\r' || z == '\n') && !in_tabelle) {
             // Runs hold no line breaks; should one slip in, it still shows as one.
             if (z == '\r' && i + 1 < zeichen.size() && zeichen[i + 1] == '\n') ++i;
             ergebnis += "\\line ";
         } else if (z < 0x20) {
-            // Other controls are not text; the reader drops them too.
+            // The reader takes escaped controls as text, bare ones not.
+            hex_anhaengen(ergebnis, static_cast<unsigned char>(z));
         } else if (z < 0x7F) {
             ergebnis += static_cast<char>(z);
         } else if (z >= 0x10000) {
@@ -64,35 +67,65 @@ std::string maskiert(std::string_view utf8, bool in_tabelle) {
     return ergebnis;
 }
 
-template <typename T>
-std::size_t index_von(std::vector<T>& liste, const T& wert) {
-    const auto stelle = std::ranges::find(liste, wert);
-    if (stelle != liste.end()) return static_cast<std::size_t>(stelle - liste.begin());
-    liste.push_back(wert);
-    return liste.size() - 1;
-}
+// The fonts of the runs in the order they first appear. Runs of one font
+// share its name, so a run is looked up by the name's address first and its
+// text is hashed only once per name.
+class Schrifttabelle {
+public:
+    std::size_t Index(const Schriftname& schrift) {
+        const std::string* adresse = &schrift.Name();
+        if (const auto it = nach_adresse_.find(adresse); it != nach_adresse_.end()) return it->second;
+        const auto [it, neu] = nach_name_.try_emplace(schrift.Name(), namen_.size());
+        if (neu) namen_.push_back(adresse);
+        nach_adresse_.emplace(adresse, it->second);
+        return it->second;
+    }
+    const std::vector<const std::string*>& Namen() const { return namen_; }
+
+private:
+    std::vector<const std::string*> namen_;
+    std::unordered_map<const std::string*, std::size_t> nach_adresse_;
+    std::unordered_map<std::string_view, std::size_t> nach_name_;
+};
+
+class Farbtabelle {
+public:
+    std::size_t Index(std::uint32_t farbe) {
+        const auto [it, neu] = index_.try_emplace(farbe, farben_.size());
+        if (neu) farben_.push_back(farbe);
+        return it->second;
+    }
+    const std::vector<std::uint32_t>& Farben() const { return farben_; }
+
+private:
+    std::vector<std::uint32_t> farben_;
+    std::unordered_map<std::uint32_t, std::size_t> index_;
+};
 
 }  // namespace
 
 std::string Rtf_schreiben(const RtfDokument& dokument) {
     // Font 0 is the model's default font, so text without \f reads back the same.
-    std::vector<std::string> schriften{Textlauf{}.Schrift};
+    const Schriftname standardschrift;
+    Schrifttabelle schriften;
+    schriften.Index(standardschrift);
     // Index 0 of the colour table is "automatic", which stands for black.
-    std::vector<std::uint32_t> farben{0};
+    Farbtabelle farben;
+    farben.Index(0);
     for (const auto& absatz : dokument.Absaetze) {
         for (const auto& lauf : absatz.Laeufe) {
-            index_von(schriften, lauf.Schrift);
-            index_von(farben, lauf.Farbe);
+            schriften.Index(lauf.Schrift);
+            farben.Index(lauf.Farbe);
         }
     }
 
     std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
-    for (std::size_t i = 0; i < schriften.size(); ++i)
-        rtf += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + maskiert(schriften[i], true) + ";}";
+    for (std::size_t i = 0; i < schriften.Namen().size(); ++i)
+        rtf += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + maskiert(*schriften.Namen()[i], true) + ";}";
     rtf += "}\r\n{\\colortbl ;";
-    for (std::size_t i = 1; i < farben.size(); ++i) {
-        rtf += "\\red" + std::to_string((farben[i] >> 16) & 0xFF) + "\\green" + std::to_string((farben[i] >> 8) & 0xFF) +
-               "\\blue" + std::to_string(farben[i] & 0xFF) + ";";
+    for (const std::uint32_t farbe : std::span(farben.Farben()).subspan(1)) {
+        rtf += "\\red" + std::to_string((farbe >> 16) & 0xFF) + "\\green" + std::to_string((farbe >> 8) & 0xFF) +
+               "\\blue" + std::to_string(farbe & 0xFF) + ";";
     }
     rtf += "}\r\n\\viewkind4\\uc1\\pard";
 
@@ -103,10 +136,10 @@ std::string Rtf_schreiben(const RtfDokument& dokument) {
             if (lauf.Text.empty()) continue;
             std::string woerter;
             if (!bisher || bisher->Schrift != lauf.Schrift)
-                woerter += "\\f" + std::to_string(index_von(schriften, lauf.Schrift));
+                woerter += "\\f" + std::to_string(schriften.Index(lauf.Schrift));
             if (!bisher || bisher->Halbpunkte != lauf.Halbpunkte) woerter += "\\fs" + std::to_string(lauf.Halbpunkte);
             if (bisher ? bisher->Farbe != lauf.Farbe : lauf.Farbe != 0)
-                woerter += "\\cf" + std::to_string(index_von(farben, lauf.Farbe));
+                woerter += "\\cf" + std::to_string(farben.Index(lauf.Farbe));
             if ((bisher && bisher->Fett) != lauf.Fett) woerter += lauf.Fett ? "\\b" : "\\b0";
             if ((bisher && bisher->Kursiv) != lauf.Kursiv) woerter += lauf.Kursiv ? "\\i" : "\\i0";
             if ((bisher && bisher->Unterstrichen) != lauf.Unterstrichen) woerter += lauf.Unterstrichen ? "\\ul" : "\\ulnone";

@@ -13,7 +13,7 @@ namespace plattform {
 void PrintTo(const Textlauf& lauf, std::ostream* os) {
     *os << '"' << lauf.Text << '"' << (lauf.Fett ? " fett" : "") << (lauf.Kursiv ? " kursiv" : "")
         << (lauf.Unterstrichen ? " unterstrichen" : "") << " fs" << lauf.Halbpunkte << " farbe" << std::hex << lauf.Farbe
-        << std::dec << " " << lauf.Schrift;
+        << std::dec << " " << lauf.Schrift.Name();
 }
 void PrintTo(const Absatz& absatz, std::ostream* os) {
     *os << "[";
@@ -342,8 +342,35 @@ INSTANTIATE_TEST_SUITE_P(
                    Absatz{{Textlauf{.Text = "weiter", .Farbe = 0xFF0000, .Schrift = "Times"}, lauf("zurück")}}}}},
         RundFall{"Schriftnamen",
                  {{Absatz{{Textlauf{.Text = "a", .Schrift = "Sans;Serif {x}\\"}, Textlauf{.Text = "b", .Schrift = "Schöne €"},
-                           Textlauf{.Text = "c", .Schrift = "Ω 😀"}, Textlauf{.Text = "d", .Schrift = ""}}}}}}),
+                           Textlauf{.Text = "c", .Schrift = "Ω 😀"}, Textlauf{.Text = "d", .Schrift = ""}}}}}},
+        // Controls other than line ends, as a plain-text file or a font name may hold them.
+        RundFall{"Steuerbytes", {{Absatz{{lauf(std::string("a\0b\x01\x1f" "c", 6))}}}}},
+        RundFall{"SteuerbytesImSchriftnamen",
+                 {{Absatz{{Textlauf{.Text = "a", .Schrift = "Sym\x02" "bol"}, Textlauf{.Text = "b", .Schrift = "Zwei\r\nZeilen\t"}}}}}}),
     Fallname{});
+
+TEST(RtfRundreise, TextdateiMitSteuerbytes) {
+    const RtfDokument gelesen = Rtf_lesen("a\x01" "b\r\n\x1b[0m");
+    EXPECT_EQ(gelesen, RtfDokument::Aus_Zeilen({"a\x01" "b", "\x1b[0m"}));
+    EXPECT_EQ(Rtf_lesen(Rtf_schreiben(gelesen)), gelesen);
+}
+
+// Runs of one font hold its name once, however many runs and however long the name.
+TEST(RtfLesen, LaeufeTeilenDenSchriftnamen) {
+    const std::string name(100000, 'S');
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + name + ";}{\\f1 " + name + ";}}";
+    for (int i = 0; i < 1000; ++i) rtf += (i % 2 ? "\\b0\\f1 x" : "\\b\\f0 y");
+    rtf += "}";
+    const RtfDokument dokument = Rtf_lesen(rtf);
+    ASSERT_EQ(dokument.Absaetze.size(), 1u);
+    const auto& laeufe = dokument.Absaetze[0].Laeufe;
+    ASSERT_EQ(laeufe.size(), 1000u);
+    for (const Textlauf& lauf : laeufe) {
+        EXPECT_EQ(lauf.Schrift, laeufe[0].Schrift);
+        EXPECT_EQ(&lauf.Schrift.Name(), &laeufe[0].Schrift.Name());
+    }
+    EXPECT_EQ(laeufe[0].Schrift.Name(), name);
+}
 
 }  // namespace
 }  // namespace plattform
