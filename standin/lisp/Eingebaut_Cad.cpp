@@ -5,9 +5,6 @@
 
 #include "plattform/zeichen.h"
 
-#include <cmath>
-#include <cstdlib>
-
 namespace standin::lisp {
 
 namespace {
@@ -88,13 +85,12 @@ Wert command(Auswerter& a, Argumente args) {
     return nullptr;
 }
 
-// A DXF group's value as AutoLISP shows it: groups 1 to 9 hold texts, 10 to
-// 59 and 140 to 149 reals, the others integers.
-Wert dxf_wert(int code, const std::string& text) {
-    if (code < 10) return Text(text);
-    const double zahl = std::strtod(text.c_str(), nullptr);
-    if (code < 60 || (code >= 140 && code < 150)) return Reell(zahl);
-    return Ganzzahl(static_cast<std::int32_t>(zahl));
+// A DIM variable's value as AutoLISP shows it: groups 1 to 9 hold texts, 10
+// to 59 and 140 to 149 reals, the others integers.
+Wert dimwert(const zeichnung::Bemassungsstil& stil, int code) {
+    if (code < 10) return Text(stil.Text(code));
+    if (code < 60 || (code >= 140 && code < 150)) return Reell(stil.Zahl(code));
+    return Ganzzahl(stil.Ganzzahl(code));
 }
 
 // (tblsearch "LAYER" name): the entry as an association list, or nil.
@@ -125,7 +121,7 @@ Wert tblsearch(Auswerter& a, Argumente args) {
         if (const zeichnung::Bemassungsstil* stil = z.Bemassungsstil_finden(name)) {
             std::vector<Wert> variablen;
             for (const zeichnung::Dimvariable& v : zeichnung::Dimvariablen())
-                variablen.push_back(Paar(Ganzzahl(v.code), dxf_wert(v.code, stil->Text(v.code))));
+                variablen.push_back(Paar(Ganzzahl(v.code), dimwert(*stil, v.code)));
             return eintrag("DIMSTYLE", stil->name, std::move(variablen));
         }
     }

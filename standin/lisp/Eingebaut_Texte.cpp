@@ -98,6 +98,8 @@ Wert rtos(Auswerter& aus, Argumente a) {
 
 Wert angtos(Auswerter& aus, Argumente a) {
     const auto& v = aus.Zeichnung().Variablen();
+    // An infinite angle has no direction, and its degrees no whole part.
+    if (!std::isfinite(Zahl(a[0]))) wertfehler("Winkel", a[0]);
     double winkel = std::fmod(Zahl(a[0]), 2 * std::numbers::pi);
     if (winkel < 0) winkel += 2 * std::numbers::pi;
     const std::int32_t modus = modus_oder(a, 1, v.Ganzzahl("AUNITS"));

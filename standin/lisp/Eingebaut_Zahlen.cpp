@@ -104,9 +104,10 @@ Wert betrag(Auswerter&, Argumente a) {
     return Reell(std::abs(Zahl(a[0])));
 }
 
+// Beyond the integers (infinity and NaN included) the truncated real, as AutoLISP gives it.
 Wert fix(Auswerter&, Argumente a) {
     const double zahl = std::trunc(Zahl(a[0]));
-    if (zahl < std::numeric_limits<std::int32_t>::min() || zahl > std::numeric_limits<std::int32_t>::max()) return Reell(zahl);
+    if (!(zahl >= std::numeric_limits<std::int32_t>::min() && zahl <= std::numeric_limits<std::int32_t>::max())) return Reell(zahl);
     return Ganzzahl(static_cast<std::int32_t>(zahl));
 }
 

@@ -17,7 +17,7 @@ void stilwerte_uebernehmen(Zeichnung& zeichnung, const Bemassungsstil& stil) {
         const Variablenwert* bisher = variablen.Lesen(v.name);
         if (!bisher) continue;
         if (std::holds_alternative<std::int32_t>(*bisher))
-            variablen.Setzen(v.name, static_cast<std::int32_t>(std::lround(stil.Zahl(v.code))));
+            variablen.Setzen(v.name, stil.Ganzzahl(v.code));
         else if (std::holds_alternative<double>(*bisher))
             variablen.Setzen(v.name, stil.Zahl(v.code));
         else if (std::holds_alternative<std::string>(*bisher))

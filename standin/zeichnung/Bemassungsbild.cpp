@@ -17,8 +17,8 @@ Punkt richtung_von(double grad) { return Polar({}, Bogenmass(grad), 1); }
 Eigenschaften teil(const Bemassungsstil& stil, int farbcode, int staerkecode) {
     Eigenschaften e;
     e.linientyp = "BYBLOCK";
-    e.farbe = static_cast<int>(stil.Zahl(farbcode));
-    if (staerkecode) e.linienstaerke = static_cast<int>(stil.Zahl(staerkecode));
+    e.farbe = stil.Ganzzahl(farbcode);
+    if (staerkecode) e.linienstaerke = stil.Ganzzahl(staerkecode);
     return e;
 }
 
@@ -36,12 +36,12 @@ Polylinie pfeil(Punkt spitze, Punkt nach, double laenge) {
 std::string Masstext(double wert, const Bemassungsstil& stil) {
     double zahl = wert * stil.Zahl(DIMLFAC);
     if (const double raster = stil.Zahl(DIMRND); raster > 0) zahl = std::round(zahl / raster) * raster;
-    const int stellen = std::clamp(static_cast<int>(stil.Zahl(DIMDEC)), 0, 8);
+    const int stellen = std::clamp(stil.Ganzzahl(DIMDEC), 0, 8);
     char puffer[64];
     std::snprintf(puffer, sizeof puffer, "%.*f", stellen, zahl);
-    std::string text = Nullen_unterdruecken(puffer, static_cast<std::int32_t>(stil.Zahl(DIMZIN)));
+    std::string text = Nullen_unterdruecken(puffer, stil.Ganzzahl(DIMZIN));
     if (text == "-0") text = "0";
-    const int trenner = static_cast<int>(stil.Zahl(DIMDSEP));
+    const int trenner = stil.Ganzzahl(DIMDSEP);
     if (const auto punkt = text.find('.'); punkt != std::string::npos && trenner > 32 && trenner < 127)
         text[punkt] = static_cast<char>(trenner);
     const std::string zusatz = stil.Text(DIMPOST);

@@ -58,6 +58,12 @@ struct Objektgruppen {
         const std::string* t = text(code);
         return t ? zahl(*t) : vorgabe;
     }
+    // The groups read here (70-79, 62, 370) hold 16-bit integers; any other
+    // value, however large or not a number at all, counts as missing.
+    int ganz(int code, int vorgabe = 0) const {
+        const double w = wert(code, vorgabe);
+        return w >= -32768 && w <= 32767 ? static_cast<int>(w) : vorgabe;
+    }
     Punkt punkt(int code) const { return {wert(code), wert(code + 10), wert(code + 20)}; }
 };
 
@@ -74,13 +80,13 @@ std::optional<decltype(Objekt::form)> form_aus(const Objektgruppen& o) {
         text.neigung = o.wert(51);
         text.inhalt = o.text(1) ? *o.text(1) : std::string();
         if (const std::string* stil = o.text(7)) text.stil = *stil;
-        text.horizontal = static_cast<int>(o.wert(72));
-        text.vertikal = static_cast<int>(o.wert(73));
+        text.horizontal = o.ganz(72);
+        text.vertikal = o.ganz(73);
         return text;
     }
     if (o.art == "LWPOLYLINE") {
         Polylinie linie;
-        linie.geschlossen = (static_cast<int>(o.wert(70)) & 1) != 0;
+        linie.geschlossen = (o.ganz(70) & 1) != 0;
         const double breite = o.wert(43);
         for (const Gruppe& g : o.gruppen) {
             if (g.code == 10) linie.scheitel.push_back(Scheitel{{zahl(g.wert), 0, 0}, breite, breite});
@@ -111,7 +117,7 @@ struct Tabellen {
             for (const Gruppe& g : o.gruppen)
                 if (g.code == 49) typ.muster.push_back(zahl(g.wert));
             inhalt.linientypen.push_back(std::move(typ));
-        } else if (o.art == "STYLE" && (static_cast<int>(o.wert(70)) & 1) == 0) {
+        } else if (o.art == "STYLE" && (o.ganz(70) & 1) == 0) {
             Textstil stil{*name, o.wert(40), o.wert(41, 1), o.wert(50), o.text(3) ? *o.text(3) : "txt", o.text(4) ? *o.text(4) : ""};
             if (const std::string* handle = o.text(5)) stile[*handle] = stil.name;
             inhalt.textstile.push_back(std::move(stil));
@@ -155,8 +161,8 @@ std::optional<Dxf_inhalt> Dxf_lesen(std::string_view bytes) {
             Eigenschaften e;
             if (const std::string* layer = offen->text(8)) e.layer = *layer;
             if (const std::string* typ = offen->text(6)) e.linientyp = *typ;
-            e.linienstaerke = static_cast<int>(offen->wert(370, Staerke_vonlayer));
-            e.farbe = static_cast<int>(offen->wert(62, Farbe_vonlayer));
+            e.linienstaerke = offen->ganz(370, Staerke_vonlayer);
+            e.farbe = offen->ganz(62, Farbe_vonlayer);
             inhalt.objekte.emplace_back(std::move(e), std::move(*form));
         } else {
             ++inhalt.uebersprungen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace standin::zeichnung {
 
@@ -41,6 +42,12 @@ double Bemassungsstil::Zahl(int code) const {
     double wert = 0;
     std::from_chars(text.data(), text.data() + text.size(), wert);
     return wert;
+}
+
+std::int32_t Bemassungsstil::Ganzzahl(int code) const {
+    const double wert = Zahl(code);
+    if (std::isnan(wert)) return 0;
+    return static_cast<std::int32_t>(std::clamp<double>(std::round(wert), INT32_MIN, INT32_MAX));
 }
 
 Textstil Standard_textstil() {

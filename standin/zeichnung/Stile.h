@@ -2,6 +2,7 @@
 // drawing hold them.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ struct Bemassungsstil {
     // The variable's value; ISO-25's when the style does not hold it.
     std::string Text(int code) const;
     double Zahl(int code) const;
+    // An integer variable: an imported style may hold any number there, so
+    // the value is rounded and cut to 32 bits; what is no number gives 0.
+    std::int32_t Ganzzahl(int code) const;
 };
 
 // The styles "Standard" of a new metric drawing: ISO-25 values throughout.
