@@ -6,9 +6,9 @@
 
 namespace standin::zeichnung {
 
-bool Gleicher_Name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && plattform::Grossbuchstaben_system(a) == plattform::Grossbuchstaben_system(b);
-}
+std::string Namensschluessel(std::string_view name) { return plattform::Grossbuchstaben_system(name); }
+
+bool Gleicher_Name(std::string_view a, std::string_view b) { return Namensschluessel(a) == Namensschluessel(b); }
 
 bool Gueltige_Linienstaerke(int staerke) {
     static constexpr int gueltig[] = {Staerke_vorgabe, Staerke_vonblock, Staerke_vonlayer, 0, 5, 9, 13, 15, 18, 20, 25, 30,
@@ -16,55 +16,29 @@ bool Gueltige_Linienstaerke(int staerke) {
     return std::ranges::find(gueltig, staerke) != std::end(gueltig);
 }
 
-namespace {
-
-// The entry of a table by name, or nullptr.
-template <typename Tabelle>
-auto namentlich(Tabelle& tabelle, std::string_view name) {
-    const auto it = std::ranges::find_if(tabelle, [&](const auto& eintrag) { return Gleicher_Name(eintrag.name, name); });
-    return it == tabelle.end() ? nullptr : &*it;
-}
-
-template <typename Tabelle, typename Eintrag>
-void hinzufuegen_ausser_vorhanden(Tabelle& tabelle, Eintrag eintrag) {
-    if (!namentlich(tabelle, eintrag.name)) tabelle.push_back(std::move(eintrag));
-}
-
-}  // namespace
-
 Zeichnung::Zeichnung() {
-    layers_.push_back(Layer{"0"});
-    linientypen_.push_back(Linientyp{"ByBlock", "", {}});
-    linientypen_.push_back(Linientyp{"ByLayer", "", {}});
-    linientypen_.push_back(Linientyp{"Continuous", "Solid line", {}});
-    textstile_.push_back(Standard_textstil());
-    bemassungsstile_.push_back(Standard_bemassungsstil());
+    layers_.Hinzufuegen(Layer{"0"});
+    linientypen_.Hinzufuegen(Linientyp{"ByBlock", "", {}});
+    linientypen_.Hinzufuegen(Linientyp{"ByLayer", "", {}});
+    linientypen_.Hinzufuegen(Linientyp{"Continuous", "Solid line", {}});
+    textstile_.Hinzufuegen(Standard_textstil());
+    bemassungsstile_.Hinzufuegen(Standard_bemassungsstil());
 }
 
-Layer* Zeichnung::Layer_finden(std::string_view name) { return namentlich(layers_, name); }
+Layer* Zeichnung::Layer_finden(std::string_view name) { return layers_.Finden(name); }
+Layer& Zeichnung::Layer_anlegen(const std::string& name) { return layers_.Hinzufuegen(Layer{name}); }
 
-Layer& Zeichnung::Layer_anlegen(const std::string& name) {
-    if (Layer* vorhanden = Layer_finden(name)) return *vorhanden;
-    return layers_.emplace_back(Layer{name});
-}
+const Linientyp* Zeichnung::Linientyp_finden(std::string_view name) const { return linientypen_.Finden(name); }
+void Zeichnung::Linientyp_setzen(Linientyp typ) { linientypen_.Setzen(std::move(typ)); }
 
-const Linientyp* Zeichnung::Linientyp_finden(std::string_view name) const { return namentlich(linientypen_, name); }
+const Textstil* Zeichnung::Textstil_finden(std::string_view name) const { return textstile_.Finden(name); }
+void Zeichnung::Textstil_hinzufuegen(Textstil stil) { textstile_.Hinzufuegen(std::move(stil)); }
 
-void Zeichnung::Linientyp_setzen(Linientyp typ) {
-    if (Linientyp* vorhanden = namentlich(linientypen_, typ.name))
-        *vorhanden = std::move(typ);
-    else
-        linientypen_.push_back(std::move(typ));
-}
+const Bemassungsstil* Zeichnung::Bemassungsstil_finden(std::string_view name) const { return bemassungsstile_.Finden(name); }
+void Zeichnung::Bemassungsstil_hinzufuegen(Bemassungsstil stil) { bemassungsstile_.Hinzufuegen(std::move(stil)); }
 
-const Textstil* Zeichnung::Textstil_finden(std::string_view name) const { return namentlich(textstile_, name); }
-void Zeichnung::Textstil_hinzufuegen(Textstil stil) { hinzufuegen_ausser_vorhanden(textstile_, std::move(stil)); }
-
-const Bemassungsstil* Zeichnung::Bemassungsstil_finden(std::string_view name) const { return namentlich(bemassungsstile_, name); }
-void Zeichnung::Bemassungsstil_hinzufuegen(Bemassungsstil stil) { hinzufuegen_ausser_vorhanden(bemassungsstile_, std::move(stil)); }
-
-const Block* Zeichnung::Block_finden(std::string_view name) const { return namentlich(bloecke_, name); }
-void Zeichnung::Block_hinzufuegen(Block block) { hinzufuegen_ausser_vorhanden(bloecke_, std::move(block)); }
+const Block* Zeichnung::Block_finden(std::string_view name) const { return bloecke_.Finden(name); }
+void Zeichnung::Block_hinzufuegen(Block block) { bloecke_.Hinzufuegen(std::move(block)); }
 
 Eigenschaften Zeichnung::aktuelle_eigenschaften() const {
     Eigenschaften eigenschaften;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Namenstabelle.h"
 #include "zeichnung/Stile.h"
 #include "zeichnung/Systemvariablen.h"
 
@@ -116,25 +117,25 @@ public:
     Systemvariablen& Variablen() { return variablen_; }
     const Systemvariablen& Variablen() const { return variablen_; }
 
-    const std::vector<Layer>& Layers() const { return layers_; }
+    const std::vector<Layer>& Layers() const { return layers_.Eintraege(); }
     Layer* Layer_finden(std::string_view name);
     // The existing layer of that name, or a new one with the defaults.
     Layer& Layer_anlegen(const std::string& name);
 
-    const std::vector<Linientyp>& Linientypen() const { return linientypen_; }
+    const std::vector<Linientyp>& Linientypen() const { return linientypen_.Eintraege(); }
     const Linientyp* Linientyp_finden(std::string_view name) const;
     // Adds or replaces a line type of that name.
     void Linientyp_setzen(Linientyp typ);
 
     // Styles are added unless one of that name exists, as INSERT brings them.
-    const std::vector<Textstil>& Textstile() const { return textstile_; }
+    const std::vector<Textstil>& Textstile() const { return textstile_.Eintraege(); }
     const Textstil* Textstil_finden(std::string_view name) const;
     void Textstil_hinzufuegen(Textstil stil);
-    const std::vector<Bemassungsstil>& Bemassungsstile() const { return bemassungsstile_; }
+    const std::vector<Bemassungsstil>& Bemassungsstile() const { return bemassungsstile_.Eintraege(); }
     const Bemassungsstil* Bemassungsstil_finden(std::string_view name) const;
     void Bemassungsstil_hinzufuegen(Bemassungsstil stil);
 
-    const std::vector<Block>& Bloecke() const { return bloecke_; }
+    const std::vector<Block>& Bloecke() const { return bloecke_.Eintraege(); }
     const Block* Block_finden(std::string_view name) const;
     void Block_hinzufuegen(Block block);
 
@@ -159,11 +160,11 @@ private:
     Eigenschaften aktuelle_eigenschaften() const;
 
     Systemvariablen variablen_;
-    std::vector<Layer> layers_;
-    std::vector<Linientyp> linientypen_;
-    std::vector<Textstil> textstile_;
-    std::vector<Bemassungsstil> bemassungsstile_;
-    std::vector<Block> bloecke_;
+    Namenstabelle<Layer> layers_;
+    Namenstabelle<Linientyp> linientypen_;
+    Namenstabelle<Textstil> textstile_;
+    Namenstabelle<Bemassungsstil> bemassungsstile_;
+    Namenstabelle<Block> bloecke_;
     std::vector<Objekt> modell_;
     std::uint64_t naechste_id_ = 1;
 };
