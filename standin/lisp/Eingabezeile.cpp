@@ -108,9 +108,10 @@ void Eingabezeile::Verarbeiten(std::string_view text) {
             continue;
         }
         if (c == '(' || c == '\'' || c == ')' || c == '!') {
-            // "!name" shows a variable's value, as in AutoCAD.
+            // "!name" shows a variable's value, as in AutoCAD; a "!" with
+            // nothing after it asks for nothing, which is nil.
             Leser leser(text, a_.Symbole(), c == '!' ? pos + 1 : pos);
-            const auto ausdruck = sicher([&] { return *leser.Naechster(); });
+            const auto ausdruck = sicher([&] { return leser.Naechster().value_or(nullptr); });
             if (!ausdruck) return;  // the rest of a malformed text is not read
             pos = leser.Position();
             ausdruck_auswerten(*ausdruck);

@@ -33,6 +33,13 @@ std::vector<Fehlerfall> fehlerfaelle() {
          "; Fehler: Zu tief verschachtelte Liste bei der Eingabe (Zeile 1, Spalte 2002)\n"},
         {"Zehn_MB_ohne_Ende", "(setq s \"" + std::string(10u << 20, 'x') + " ",
          "; Fehler: Fehlerhafte Zeichenfolge bei der Eingabe: '\"' nicht geschlossen (Zeile 1, Spalte 9)\n"},
+        // "!" with nothing readable after it, as when a field of the line-block
+        // aid ends the LISP text early.
+        {"Ausrufezeichen_allein", "!", "nil\n"},
+        {"Ausrufezeichen_am_Ende", "(setq p1 (list 5 0)) !", "(5 0)\nnil\n"},
+        {"Ausrufezeichen_vor_Kommentar", "! ; nichts\n", "nil\n"},
+        {"Ausrufezeichen_vor_Klammern", "(SETQ P1 (LIST 5 0)) !)) ",
+         "(5 0)\n; Fehler: Zusätzliche rechte Klammer bei der Eingabe (Zeile 1, Spalte 23)\n"},
         {"Text_waechst_ueber_Grenze", "(setq s \"xxxxxxxxxxxxxxxx\") (repeat 30 (setq s (strcat s s))) ",
          "\"xxxxxxxxxxxxxxxx\"\n; Fehler: Zeichenfolge zu lang\n"},
     };
