@@ -13,6 +13,10 @@ namespace standin::lisp {
 
 volatile std::sig_atomic_t Auswerter::unterbrechen = 0;
 
+void Auswerter::Unterbrechung_pruefen() {
+    if (unterbrechen) throw Unterbrochen();
+}
+
 namespace {
 
 // Stack the evaluator may use below its outermost call: half the soft limit,

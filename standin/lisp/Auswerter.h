@@ -34,6 +34,9 @@ public:
 
     // Set from a signal handler: evaluation stops with Unterbrochen.
     static volatile std::sig_atomic_t unterbrechen;
+    // Throws Unterbrochen once the flag is set: every call and every turn of
+    // a loop looks here, so that even a loop that calls nothing ends.
+    static void Unterbrechung_pruefen();
 
 private:
     Wert aufrufen(const Wert& form);

@@ -86,15 +86,23 @@ Wert progn(Auswerter& a, const Wert& argumente) { return a.Folge_auswerten(argum
 Wert while_(Auswerter& a, const Wert& argumente) {
     if (!argumente) throw Lispfehler("Zu wenig Argumente");
     Wert ergebnis;
-    while (a.Auswerten(Car(argumente))) ergebnis = a.Folge_auswerten(Cdr(argumente));
+    while (a.Auswerten(Car(argumente))) {
+        Auswerter::Unterbrechung_pruefen();
+        ergebnis = a.Folge_auswerten(Cdr(argumente));
+    }
     return ergebnis;
 }
 
 Wert repeat(Auswerter& a, const Wert& argumente) {
     if (!argumente) throw Lispfehler("Zu wenig Argumente");
     const std::int32_t anzahl = Ganz(a.Auswerten(Car(argumente)));
+    // An empty body gives nil however often it runs.
+    if (!Cdr(argumente)) return nullptr;
     Wert ergebnis;
-    for (std::int32_t i = 0; i < anzahl; ++i) ergebnis = a.Folge_auswerten(Cdr(argumente));
+    for (std::int32_t i = 0; i < anzahl; ++i) {
+        Auswerter::Unterbrechung_pruefen();
+        ergebnis = a.Folge_auswerten(Cdr(argumente));
+    }
     return ergebnis;
 }
 
@@ -113,6 +121,7 @@ Wert foreach(Auswerter& a, const Wert& argumente) {
     Wert ergebnis;
     for (Wert rest = liste; rest; rest = Cdr(rest)) {
         if (!Als<Zelle>(rest)) Typfehler("listp", rest);
+        Auswerter::Unterbrechung_pruefen();
         variable->wert = Car(rest);
         ergebnis = a.Folge_auswerten(rumpf);
     }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -60,6 +61,22 @@ public:
         if (pid_ > 0 && status_ < 0) {
             ::kill(pid_, SIGTERM);
             warten();
+        }
+        return status_;
+    }
+
+    // SIGTERM, then at most `frist` for the end: the exit status, or nullopt
+    // when the stand-in went on (it is killed then).
+    std::optional<int> Beenden_binnen(std::chrono::milliseconds frist) {
+        if (pid_ > 0 && status_ < 0) ::kill(pid_, SIGTERM);
+        const auto ende = std::chrono::steady_clock::now() + frist;
+        while (!Beendet()) {
+            if (std::chrono::steady_clock::now() > ende) {
+                ::kill(pid_, SIGKILL);
+                warten();
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return status_;
     }

@@ -36,6 +36,7 @@ const Fall faelle[] = {
     {"Cond", "(cond ((= 1 2) \"a\") ((= 1 1) \"b\"))", "", "\"b\""},
     {"While_zaehlt", "(setq i 0) (while (< i 5) (setq i (1+ i)))", "", "5"},
     {"Repeat", "(setq s 0) (repeat 4 (setq s (+ s 2)))", "", "8"},
+    {"Repeat_ohne_Rumpf", "(repeat 2147483647)", "", "nil"},
     {"Foreach_sammelt", "(setq r nil) (foreach x '(1 2 3) (setq r (cons x r)))", "", "(3 2 1)"},
     {"Defun_mit_lokalen_bindet_dynamisch", "(setq x 1) (defun f (a / x) (setq x a) (g)) (defun g () x) (list (f 5) x)", "", "(5 1)"},
     {"Defun_gibt_Namen", "(defun C:Test () 1)", "", "C:TEST"},

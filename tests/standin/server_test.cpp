@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 
 namespace {
 
@@ -114,6 +115,29 @@ TEST(Standin, SigintBeendetEbenso) {
     EXPECT_EQ(acad.Ende_abwarten(), 0);
     EXPECT_FALSE(std::filesystem::exists(ordner / "rot/Autocad.Application.24"));
 }
+
+// SIGTERM ends the stand-in in the middle of a loop whose body calls nothing.
+class Schleife_ohne_Aufruf : public testing::TestWithParam<std::string> {};
+
+TEST_P(Schleife_ohne_Aufruf, SigtermBeendetSie) {
+    Testordner ordner;
+    Standin_Prozess acad(ordner, {"--protokoll", ordner / "p.txt"});
+    std::thread sender([&] {
+        try {
+            senden("Autocad.Application.24", GetParam());
+        } catch (const plattform::EOleError&) {
+            // The stand-in ends before it answers.
+        }
+    });
+    // The protocol line is written just before the text is evaluated.
+    for (int i = 0; i < 200 && ordner.Lesen("p.txt").find("SendCommand") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(acad.Beenden_binnen(std::chrono::seconds(5)), std::optional<int>(0));
+    sender.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Schleifen, Schleife_ohne_Aufruf, testing::Values("(while t) ", "(repeat 2147483647 1) ", "(while 1 2 3) "));
 
 TEST(Standin, ProzessHeisstAcadExe) {
     Testordner ordner;
