@@ -1,22 +1,28 @@
 #!/usr/bin/python3
 """Draws the pictures of the page "Isobemassung": the axis picture that fills
 the page and the pictures of the six dimensioning commands (each shared by the
-command's two buttons). 24-bit BMPs in installation/Knopfbilder/.
+command's two buttons), as 24-bit BMPs into ORDNER, for the build to put into
+the program.
 
 The buttons' places on the page are fixed; the axis picture is drawn so that
 each pair of buttons sits on a guide line across the axis it dimensions.
 
-Run with Debian's python3, python3-pil and fonts-dejavu-core:
-    /usr/bin/python3 tools/isobilder.py
+Run with Debian's python3, python3-pil and fonts-dejavu-core (on Windows,
+MSYS2's python, python-pillow and ttf-dejavu):
+    /usr/bin/python3 tools/isobilder.py ORDNER
 """
 import math
 import pathlib
+import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
-ZIEL = pathlib.Path(__file__).resolve().parent.parent / "installation" / "Knopfbilder"
-SCHRIFT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-SCHRIFT_FETT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+# Debian's fonts-dejavu-core, or MSYS2's ttf-dejavu beside its Python on Windows.
+SCHRIFTORDNER = next((ordner for ordner in (pathlib.Path("/usr/share/fonts/truetype/dejavu"),
+                                            pathlib.Path(sys.prefix) / "share" / "fonts" / "TTF")
+                      if (ordner / "DejaVuSans.ttf").exists()), None)
+SCHRIFT = "DejaVuSans.ttf"
+SCHRIFT_FETT = "DejaVuSans-Bold.ttf"
 FEIN = 4  # drawn this many times larger, then scaled down smoothly
 
 TUERKIS = (0, 128, 128)
@@ -67,7 +73,7 @@ def fein(p):
 
 
 def schrift(datei, groesse):
-    return ImageFont.truetype(datei, groesse * FEIN)
+    return ImageFont.truetype(str(SCHRIFTORDNER / datei), groesse * FEIN)
 
 
 def linie(zeichnung, a, b, farbe, breite, gestrichelt=False):
@@ -172,11 +178,15 @@ def achsenbild():
 
 
 def main():
-    ZIEL.mkdir(parents=True, exist_ok=True)
-    achsenbild().save(ZIEL / "Isobemassung.bmp")
+    if len(sys.argv) != 2:
+        sys.exit("Aufruf: isobilder.py ORDNER")
+    if SCHRIFTORDNER is None:
+        sys.exit("isobilder.py: keine DejaVu-Schriften (fonts-dejavu-core)")
+    ziel = pathlib.Path(sys.argv[1])
+    ziel.mkdir(parents=True, exist_ok=True)
+    achsenbild().save(ziel / "Isobemassung.bmp")
     for name in BEFEHLE:
-        befehlsbild(name).save(ZIEL / f"{name}.bmp")
-    print(f"geschrieben: {ZIEL}/Isobemassung.bmp und {', '.join(BEFEHLE)}")
+        befehlsbild(name).save(ziel / f"{name}.bmp")
 
 
 if __name__ == "__main__":

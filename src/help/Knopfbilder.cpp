@@ -1,10 +1,12 @@
 #include "help/Knopfbilder.h"
 
-#include "app/U_Dallg.h"
-#include "help/U_EImage.h"
-#include "plattform/betriebssystem.h"
+#include "help/Knopfbilddaten.h"
+#include "plattform/bmp.h"
+#include "plattform/steuerelemente.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 struct Knopfbild {
     std::string_view fenster;
     std::string_view knopf;
-    std::string_view datei;  // in "Knopfbilder\", without ".bmp"
+    std::string_view bild;  // a name of Knopfbilddateien
 };
 
 // One row per button with a fixed picture; several buttons share a picture.
@@ -96,19 +98,20 @@ constexpr Knopfbild Knopfbilder[] = {
     {"TF_Hilfe_Beispiel", "B_Schliessen8", "Schliessen"},
 };
 
+plattform::Bitmap Eingebautes_bild(std::string_view name) {
+    const auto& dateien = U_EImage::Knopfbilddateien;
+    const auto datei = std::find_if(dateien.begin(), dateien.end(), [name](const auto& d) { return d.name == name; });
+    if (datei == dateien.end()) throw std::logic_error("kein eingebautes Knopfbild " + std::string(name));
+    return plattform::Bmp_lesen(datei->bytes, std::string(name) + ".bmp");
+}
+
 }  // namespace
 
 void U_EImage::Knopfbilder_laden(plattform::TForm& fenster) {
-    const std::string ordner = U_Dallg::Programmpfad_holen() + plattform::Pfad("Knopfbilder\\");
     for (const auto& bild : Knopfbilder) {
         if (bild.fenster != fenster.Name()) continue;
-        const std::string datei = ordner + std::string(bild.datei) + ".bmp";
         auto* knopf = fenster.Finden<plattform::TImage>(std::string(bild.knopf));
         if (!knopf) throw std::logic_error("Knopfbild für unbekannten Knopf " + std::string(bild.knopf));
-        // The image button keeps the picture's pixels for its press effect.
-        if (auto* bildknopf = dynamic_cast<TEImage*>(knopf))
-            bildknopf->LoadFromFile(datei);
-        else
-            knopf->LoadFromFile(datei);
+        knopf->Eingebautes_bild(std::string(bild.bild), Eingebautes_bild(bild.bild));
     }
 }

@@ -1,14 +1,13 @@
-// The fixed pictures of the windows' buttons, kept as 24-bit bitmaps in the
-// installation folder "Knopfbilder\"; front ends load them once after creating
-// a window, before its FormCreate.
+// The fixed pictures of the windows' buttons, built into the program as 24-bit
+// bitmaps; front ends give them to a window's buttons once after creating it,
+// before its FormCreate. They belong to the program, not to the installation,
+// so an installation needs no folder for them.
 #pragma once
 
 #include "plattform/komponente.h"
 
 namespace U_EImage {
 
-// Throws the file's error when a picture cannot be read; the pictures loaded
-// before it stay.
 void Knopfbilder_laden(plattform::TForm& fenster);
 
 }  // namespace U_EImage

@@ -3,11 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-void TEImage::LoadFromFile(const std::string& pfad) {
-    plattform::Bitmap neu = plattform::Bmp_laden(pfad);
-    picture_ = std::move(neu);
-    TImage::LoadFromFile(pfad);
-}
+void TEImage::LoadFromFile(const std::string& pfad) { Bild_setzen(pfad, {}, plattform::Bmp_laden(pfad)); }
 
 namespace {
 
@@ -27,7 +23,7 @@ void TEImage::helligkeit_aendern(plattform::Bitmap& Bitmap, double Faktor, std::
     std::fesetround(FE_TONEAREST);
     for (int y = 0; y < Bitmap.Hoehe; ++y) {
         for (int x = 0; x < Bitmap.Breite; ++x) {
-            if (picture_.Farbe(x, y) == Ausnahmefarbe) continue;
+            if (Picture().Farbe(x, y) == Ausnahmefarbe) continue;
             std::uint8_t* punkt = Bitmap.Bildpunkt(x, y);  // blue, green, red
             const std::uint8_t rot = skalieren(punkt[2], Faktor);
             const std::uint8_t blau = skalieren(punkt[0], Faktor);
@@ -41,6 +37,6 @@ void TEImage::helligkeit_aendern(plattform::Bitmap& Bitmap, double Faktor, std::
     geaendert();
 }
 
-void TEImage::MouseDown() { helligkeit_aendern(picture_, Druckfaktor, Hintergrundfarbe); }
+void TEImage::MouseDown() { helligkeit_aendern(Bildpunkte(), Druckfaktor, Hintergrundfarbe); }
 
-void TEImage::MouseUp() { helligkeit_aendern(picture_, Loslassfaktor, Hintergrundfarbe); }
+void TEImage::MouseUp() { helligkeit_aendern(Bildpunkte(), Loslassfaktor, Hintergrundfarbe); }

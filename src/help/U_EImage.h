@@ -17,9 +17,8 @@ public:
     static constexpr double Druckfaktor = 0.909090909;
     static constexpr double Loslassfaktor = 1.1;
 
-    // The 24-bit picture the button shows.
-    const plattform::Bitmap& Picture() const { return picture_; }
-    // Throws EFOpenError or, for anything but a 24-bit bitmap, plattform::Fehler.
+    // Keeps the file's pixels for the press effect. Throws EFOpenError or, for
+    // anything but a 24-bit bitmap, plattform::Fehler.
     void LoadFromFile(const std::string& pfad);
 
     // Scales every channel of every pixel that is not `Ausnahmefarbe` (0xRRGGBB)
@@ -30,7 +29,4 @@ public:
     // Any mouse button, pressed and released on the picture.
     void MouseDown();
     void MouseUp();
-
-private:
-    plattform::Bitmap picture_;
 };

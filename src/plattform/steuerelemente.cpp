@@ -75,12 +75,17 @@ TImage::TImage(TForm& owner, std::string name, std::string hint)
 
 void TImage::LoadFromFile(const std::string& pfad) {
     Datei_lesen(pfad);  // fails with the file-open error as the platform's picture loader does
-    bilddatei_ = pfad;
-    geaendert();
+    Bild_setzen(pfad, {}, {});
 }
 
-void TImage::Leeren() {
-    bilddatei_.clear();
+void TImage::Eingebautes_bild(std::string name, Bitmap bild) { Bild_setzen({}, std::move(name), std::move(bild)); }
+
+void TImage::Leeren() { Bild_setzen({}, {}, {}); }
+
+void TImage::Bild_setzen(std::string datei, std::string eingebautes_bild, Bitmap bild) {
+    bilddatei_ = std::move(datei);
+    eingebautes_bild_ = std::move(eingebautes_bild);
+    picture_ = std::move(bild);
     geaendert();
 }
 

@@ -3,6 +3,7 @@
 // the list-index error, as the platform does.
 #pragma once
 
+#include "plattform/bmp.h"
 #include "plattform/komponente.h"
 
 #include <functional>
@@ -85,18 +86,34 @@ private:
     std::string text_;
 };
 
-// A picture: the file it shows (full path) or none.
+// A picture: a file it shows (full path), a picture built into the program, or
+// none.
 class TImage : public TComponent {
 public:
     TImage(TForm& owner, std::string name, std::string hint = {});
+    // Empty unless the picture came from a file.
     const std::string& Bilddatei() const { return bilddatei_; }
+    // Empty unless the picture is built into the program.
+    const std::string& Eingebautes_bild() const { return eingebautes_bild_; }
+    // The pixels the model holds: a built-in picture's, or those a subclass
+    // keeps of its file. Empty for a plain file picture, which front ends read
+    // from the file themselves.
+    const Bitmap& Picture() const { return picture_; }
     // Throws EFOpenError when the file cannot be opened.
     void LoadFromFile(const std::string& pfad);
+    void Eingebautes_bild(std::string name, Bitmap bild);
     void Leeren();
     std::string Hint;
 
+protected:
+    // Replaces the whole picture, then reports the change.
+    void Bild_setzen(std::string datei, std::string eingebautes_bild, Bitmap bild);
+    Bitmap& Bildpunkte() { return picture_; }
+
 private:
     std::string bilddatei_;
+    std::string eingebautes_bild_;
+    Bitmap picture_;
 };
 
 // A flat picture button with a glyph.

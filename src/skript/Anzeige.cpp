@@ -22,8 +22,11 @@ void tabelle_zeigen(std::ostream& aus, const std::string& name, const plattform:
     }
 }
 
-// The picture file relative to the installation folder, with "/".
-std::string bildpfad(const std::string& datei, const std::string& programmpfad) {
+// A picture built into the program by its name, a picture file relative to the
+// installation folder, with "/".
+std::string bildname(const plattform::TImage& bild, const std::string& programmpfad) {
+    if (!bild.Eingebautes_bild().empty()) return "(eingebaut) " + bild.Eingebautes_bild();
+    const std::string& datei = bild.Bilddatei();
     if (datei.empty()) return "(leer)";
     std::string pfad = datei.starts_with(programmpfad) ? datei.substr(programmpfad.size()) : datei;
     for (char& c : pfad)
@@ -50,7 +53,7 @@ bool Steuerelement_zeigen(std::ostream& aus, const std::string& name, const plat
         aus << name << ": " << zeilen.size() << " Zeilen\n";
         for (std::size_t i = 0; i < zeilen.size(); ++i) aus << name << '[' << i << "] = " << zeilen[i] << '\n';
     } else if (const auto* bild = dynamic_cast<const plattform::TImage*>(&element)) {
-        aus << name << " = " << bildpfad(bild->Bilddatei(), programmpfad) << '\n';
+        aus << name << " = " << bildname(*bild, programmpfad) << '\n';
     } else {
         return false;
     }

@@ -29,18 +29,19 @@ bool Bildfeld::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 QImage Bildfeld::Bild() const {
-    if (!bildknopf_) return datei_bild_.toImage();
-    const auto& bild = bildknopf_->Picture();
+    const auto& bild = modell_.Picture();
+    if (bild.Pixel.empty()) return datei_bild_.toImage();
     return QImage(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite * 3, QImage::Format_BGR888).copy();
 }
 
-// An image button shows the pixels of its model, which the press effect
-// changes; other pictures show their file. Unstretched pictures size the
-// control to themselves.
+// A model that holds pixels (a picture built into the program, or an image
+// button's, which the press effect changes) shows them; other pictures show
+// their file. Unstretched pictures size the control to themselves.
 void Bildfeld::anzeigen() {
-    if (!bildknopf_) datei_bild_ = QPixmap(QString::fromStdString(modell_.Bilddatei()));
+    const auto& bild = modell_.Picture();
+    datei_bild_ = bild.Pixel.empty() ? QPixmap(QString::fromStdString(modell_.Bilddatei())) : QPixmap();
     if (!gestreckt_) {
-        const QSize groesse = bildknopf_ ? QSize(bildknopf_->Picture().Breite, bildknopf_->Picture().Hoehe) : datei_bild_.size();
+        const QSize groesse = bild.Pixel.empty() ? datei_bild_.size() : QSize(bild.Breite, bild.Hoehe);
         if (!groesse.isEmpty()) resize(groesse);
     }
     update();

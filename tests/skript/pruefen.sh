@@ -14,6 +14,8 @@
 #                            anew with their arguments and a new protocol, once the
 #                            program has carried out every line before this one
 #   #! loesche DATEI         remove a file of the installation
+#   #! ordner NAME           make a folder (and the folders above it) in the installation
+#   #! nur NAME...           the installation keeps only these of its folders and files
 #   #! schreibe DATEI TEXT   write a file of the installation in Windows-1252, as the
 #                            program writes them; "|" separates lines (CR LF)
 #   #! datei DATEI           after the run, append the file's lines, read as Windows-1252
@@ -88,6 +90,13 @@ while IFS= read -r zeile; do
       touch -d '2001-02-03 04:05:06' "$inst/${w[1]}" ;;
     neustart) neustart=1 ;;
     loesche) rm -f "$inst/${w[1]}" ;;
+    ordner) mkdir -p "$inst/${w[1]}" ;;
+    nur)
+      for eintrag in "$inst"/*; do
+        behalten=0
+        for name in "${w[@]:1}"; do [[ ${eintrag##*/} == "$name" ]] && behalten=1; done
+        ((behalten)) || rm -rf "$eintrag"
+      done ;;
     schreibe) printf '%s\r\n' "${zeile#*"${w[1]}" }" | sed 's/|/\r\n/g' | iconv -f UTF-8 -t WINDOWS-1252 >"$inst/${w[1]}" ;;
     datei) dateien+=("${w[1]}") ;;
     ausgabe) ausgabe=1 ;;

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,17 +75,13 @@ inline void Qt_starten() {
     new QApplication(argc, argv);
 }
 
-// The test installation with the sample installation's button pictures; the
-// start-up check's timer is switched off unless a test wants it.
+// The test installation; the start-up check's timer is switched off unless a
+// test wants it.
 class Fensterumgebung : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Qt_starten(); }
 
-    Fensterumgebung() {
-        std::filesystem::copy(ROTWENDLER_BEISPIELINSTALLATION "/Knopfbilder", installation.Ordner / "Knopfbilder",
-                              std::filesystem::copy_options::recursive);
-        ::setenv("ROTWENDLER_SYSTEMORDNER", systemordner.Pfad().c_str(), 1);
-    }
+    Fensterumgebung() { ::setenv("ROTWENDLER_SYSTEMORDNER", systemordner.Pfad().c_str(), 1); }
     ~Fensterumgebung() override {
         programm.reset();
         ::unsetenv("ROTWENDLER_SYSTEMORDNER");

@@ -1,6 +1,7 @@
 // Every page of the main window holds its controls, each bound to its model in
 // both directions.
 #include "app/U_Dallg.h"
+#include "plattform/bmp.h"
 #include "ui/Bildfeld.h"
 #include "ui/Fensterumgebung.h"
 #include "ui/Tabellenansicht.h"
@@ -54,22 +55,25 @@ void Gebunden_pruefen(plattform::TComponent& modell, QWidget& widget) {
         EXPECT_EQ(dynamic_cast<QLabel&>(widget).text(), "neu") << name;
     } else if (auto* knopf = dynamic_cast<plattform::TSpeedButton*>(&modell)) {
         auto& w = dynamic_cast<QToolButton&>(widget);
-        knopf->LoadFromFile(U_Dallg::Programmpfad_holen() + "Knopfbilder/Hilfe.bmp");
+        // A picture of its own: the test installation's pictures are empty files.
+        const std::string datei = U_Dallg::Programmpfad_holen() + "Knopf.bmp";
+        plattform::Bmp_speichern(datei, plattform::Bitmap_anlegen(68, 68, 0xFFFFFF));
+        knopf->LoadFromFile(datei);
         EXPECT_FALSE(w.icon().isNull()) << name << " zeigt kein Bild";
         knopf->Enabled(false);
         EXPECT_FALSE(w.isEnabled()) << name;
         knopf->Enabled(true);
     } else if (auto* bild = dynamic_cast<plattform::TImage*>(&modell)) {
         auto& w = dynamic_cast<ui::Bildfeld&>(widget);
-        // Pictures of the test installation are empty files; the button pictures are real.
-        if (dynamic_cast<TEImage*>(bild) || bild->Bilddatei().find("Knopfbilder") != std::string::npos) {
+        // Pictures of the test installation are empty files; the built-in button pictures are real.
+        if (!bild->Eingebautes_bild().empty()) {
             EXPECT_FALSE(w.Bild().isNull()) << name << " zeigt kein Bild";
             if (dynamic_cast<TEImage*>(bild)) {
                 EXPECT_EQ(w.size(), w.Bild().size()) << name;
             }
         }
         bild->Leeren();
-        EXPECT_TRUE(w.Bild().isNull() || dynamic_cast<TEImage*>(bild)) << name;
+        EXPECT_TRUE(w.Bild().isNull()) << name;
     } else if (auto* text = dynamic_cast<plattform::TRichEdit*>(&modell)) {
         auto& w = dynamic_cast<QTextEdit&>(widget);
         text->Lines({"a", "b"});

@@ -1,18 +1,18 @@
-// Draws the pictures of the windows' buttons into installation/Knopfbilder as
-// 24-bit bitmaps (the isometric page's pictures come from tools/isobilder.py):
+// Draws the pictures of the windows' buttons into ORDNER as 24-bit bitmaps, for
+// the build to put into the program (the isometric page's pictures come from
+// tools/isobilder.py):
 //   QT_QPA_PLATFORM=offscreen knopfbilder ORDNER
 // Action buttons show their caption on the windows' teal, so that the press
 // effect darkens the caption and frame and leaves the background alone.
-#include "plattform/bmp.h"
-
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -94,14 +94,13 @@ QImage Knopfbild(const Knopf& knopf) {
     return bild;
 }
 
-plattform::Bitmap Als_bitmap(const QImage& bild) {
-    const QImage bgr = bild.convertToFormat(QImage::Format_BGR888);
-    plattform::Bitmap ziel{bgr.width(), bgr.height(), {}};
-    for (int zeile = 0; zeile < bgr.height(); ++zeile) {
-        const auto* anfang = bgr.constScanLine(zeile);
-        ziel.Pixel.insert(ziel.Pixel.end(), anfang, anfang + bgr.width() * 3);
-    }
-    return ziel;
+// Without Arial or a font of its metrics the captions would silently take
+// another font's widths and the pictures would differ from machine to machine.
+bool Schrift_vorhanden() {
+    const QString familie = QFontInfo(Schrift(13)).family();
+    if (familie == QStringLiteral("Arial") || familie == QStringLiteral("Liberation Sans")) return true;
+    std::fprintf(stderr, "knopfbilder: keine Schrift mit den Maßen von Arial (statt dessen %s)\n", familie.toUtf8().constData());
+    return false;
 }
 
 }  // namespace
@@ -112,14 +111,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: knopfbilder ORDNER\n");
         return 2;
     }
+    if (!Schrift_vorhanden()) return 1;
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
-    try {
-        for (const auto& knopf : Knoepfe)
-            plattform::Bmp_speichern(ordner.filePath(QString::fromLatin1(knopf.datei) + QStringLiteral(".bmp")).toStdString(),
-                                     Als_bitmap(Knopfbild(knopf)));
-    } catch (const std::exception& fehler) {
-        std::fprintf(stderr, "knopfbilder: %s\n", fehler.what());
-        return 1;
+    for (const auto& knopf : Knoepfe) {
+        // Qt writes an RGB32 picture as an uncompressed 24-bit bitmap.
+        const QString datei = ordner.filePath(QString::fromLatin1(knopf.datei) + QStringLiteral(".bmp"));
+        if (!Knopfbild(knopf).convertToFormat(QImage::Format_RGB32).save(datei, "BMP")) {
+            std::fprintf(stderr, "knopfbilder: %s kann nicht geschrieben werden\n", datei.toLocal8Bit().constData());
+            return 1;
+        }
     }
     return 0;
 }
