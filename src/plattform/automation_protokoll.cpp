@@ -3,6 +3,7 @@
 #include "plattform/betriebssystem.h"
 #include "plattform/fehler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -74,8 +75,15 @@ std::optional<std::string> Rahmen_empfangen(int fd) {
     if (!alles_lesen(fd, reinterpret_cast<char*>(kopf), 4)) return std::nullopt;
     const std::size_t n = (std::size_t{kopf[0]} << 24) | (std::size_t{kopf[1]} << 16) | (std::size_t{kopf[2]} << 8) | kopf[3];
     if (n > Hoechste_Rahmenlaenge) return std::nullopt;
-    std::string inhalt(n, '\0');
-    if (!alles_lesen(fd, inhalt.data(), n)) return std::nullopt;
+    // The frame grows as its bytes arrive: a length alone claims no memory.
+    constexpr std::size_t stueck = 1u << 20;
+    std::string inhalt;
+    while (inhalt.size() < n) {
+        const std::size_t bisher = inhalt.size();
+        const std::size_t neu = std::min(n, bisher + stueck);
+        inhalt.resize(neu);
+        if (!alles_lesen(fd, inhalt.data() + bisher, neu - bisher)) return std::nullopt;
+    }
     return inhalt;
 }
 
