@@ -23,7 +23,7 @@ using namespace standin;
 
 namespace {
 
-constexpr auto Frist = std::chrono::milliseconds(300);
+constexpr auto Frist = std::chrono::milliseconds(100);
 
 std::mutex wache;
 std::optional<std::chrono::steady_clock::time_point> beginn;  // of the input being evaluated

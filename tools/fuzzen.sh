@@ -42,6 +42,9 @@ laufen() {
     fi
 }
 
+# Targets that go through files write many of them: memory is the quicker place.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+
 fehler=0
 laeuft=0
 for ziel in "${ziele[@]}"; do
