@@ -13,6 +13,7 @@ cmake --build build -j "$(nproc)" --target rotwendler acad.exe >&2
 # program; its command line goes to build/acad.log, its drawing to
 # build/Zeichnung1.dxf.
 progid=$(head -n 1 installation/Daten/Acadver.INI | tr -d '\r')
+shopt -s nocasematch  # ProgIDs match whatever their case, as in COM
 if [[ $progid =~ ^Autocad\.Application\.([0-9]+)$ ]]; then
   build/Rotwendler/acad.exe --version "${BASH_REMATCH[1]}" --zeichnung build/Zeichnung1.dxf >build/acad.log 2>&1 &
   acad=$!
@@ -28,6 +29,7 @@ if [[ $progid =~ ^Autocad\.Application\.([0-9]+)$ ]]; then
 else
   echo "start.sh: installation/Daten/Acadver.INI nennt keine ProgID Autocad.Application.N; es startet kein Stand-in." >&2
 fi
+shopt -u nocasematch
 
 # The administrator probe writes into the system folder; a user who may not
 # write /usr/lib gets a folder of the build in its place, unless one is set.

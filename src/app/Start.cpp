@@ -34,7 +34,7 @@ void TMainform::FormCreate() {
     LB_Norm.ItemIndex(0);
     Akt_Norm = LB_Norm.Ausgewaehlt();
 
-    SG_Bauteile.LoadFromFile(Programmpfad + Pfad("System\\") + Akt_Norm + "-Bauteile.CSV");
+    SG_Bauteile.LoadFromFile(Katalogdatei(U_Dallg::Namensteil(Akt_Norm) + "-Bauteile.CSV"));
     Spaltenbreiten_setzen(SG_Bauteile, {{0, 100}, {1, 250}, {6, 200}});
 
     Anzeige_Auswahlmenue(true);
@@ -83,6 +83,7 @@ void TMainform::FormActivate() {
     if (erste_Aktivierung_) {
         erste_Aktivierung_ = false;
         Acadversion = "Autocad.Application.17";
+        Timer1.Enabled(true);
     }
 
     E_Objektfang.Clear();

@@ -13,10 +13,23 @@ std::string Programmpfad_holen() {
     return pfad;
 }
 
-std::string Lisppfad(std::string pfad) {
-    for (char& c : pfad)
-        if (c == '\\') c = '/';
-    return pfad;
+std::string Lisppfad(const std::string& pfad) {
+    std::string text;
+    text.reserve(pfad.size());
+    for (const char c : pfad) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            text += '/';
+        } else if (c == '"') {
+            text += "\\\"";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            // Octal, as AutoLISP reads it; a raw line end would end the command.
+            text += {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)), static_cast<char>('0' + (byte & 7))};
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 char32_t Grossbuchstabe(char32_t Zeichen) {

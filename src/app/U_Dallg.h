@@ -12,8 +12,9 @@ namespace U_Dallg {
 // set, else the executable's folder.
 std::string Programmpfad_holen();
 
-// A path as it stands inside a LISP text: every "\" becomes "/".
-std::string Lisppfad(std::string pfad);
+// A path as it stands inside a LISP string: every "\" becomes "/", and a
+// quote or control character is escaped as AutoLISP reads it.
+std::string Lisppfad(const std::string& pfad);
 
 // a to z and ä, ö, ü upper-cased; every other character unchanged.
 char32_t Grossbuchstabe(char32_t Zeichen);

@@ -33,7 +33,9 @@ public:
     plattform::TTabSheet TS_6{*this, "TS_6", "Beispiele"};
     plattform::TPageControl PageControll{*this, "PageControll", {&TS_1, &TS_7, &TS_2, &TS_3, &TS_4, &TS_5, &TS_6}};
 
-    plattform::TTimer Timer1{*this, "Timer1", 1000};
+    // Started by the first activation, so the start-up check never runs before
+    // the default ProgID is set.
+    plattform::TTimer Timer1{*this, "Timer1", 1000, false};
 
     // --- "Starten": selection
     plattform::TListBox LB_Norm{*this, "LB_Norm"};

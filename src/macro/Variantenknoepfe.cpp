@@ -33,6 +33,10 @@ std::size_t TMainform::Drehwinkel_Fehlerstelle(const std::string& Text) {
 
 void TMainform::Variantenknopf_druecken(int nummer) {
     static const char* const drehungen[] = {"0", "90", "180", "270"};
+    // A group without components leaves only the header row to read from.
+    if (Akt_Bauteilzeile < 1)
+        return plattform().Meldung(plattform::Meldungsart::Information,
+                                   "In dieser Gruppe ist kein Bauteil ausgewählt, bitte wählen sie zuerst ein Bauteil aus!");
     int ansicht = 1;
     int reihe = 1;
     while (Knopfnummer(ansicht, reihe) != nummer) {

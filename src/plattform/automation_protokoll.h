@@ -1,7 +1,8 @@
 // The wire between the POSIX automation client and the stand-in CAD.
 //
-// A stand-in registers as a Unix socket named after its ProgID in the
-// registration folder (ROTWENDLER_ROT), which must be private to the user. Both
+// A stand-in registers as a Unix socket named after its ProgID in lower case
+// (ProgIDs match whatever their case, as in COM) in the registration folder
+// (ROTWENDLER_ROT), which must be private to the user. Both
 // ends check that the peer runs under the same user.
 //
 // Every message is a frame: four bytes of length (big endian), then that many

@@ -111,8 +111,8 @@ void TPageControl::ActivePage(const TTabSheet& seite) {
     ActivePageIndex(it == seiten_.end() ? -1 : static_cast<int>(it - seiten_.begin()));
 }
 
-TTimer::TTimer(TForm& owner, std::string name, int interval)
-    : TComponent(owner, std::move(name)), Interval(interval) {}
+TTimer::TTimer(TForm& owner, std::string name, int interval, bool enabled)
+    : TComponent(owner, std::move(name)), Interval(interval), enabled_(enabled) {}
 
 void TTimer::Enabled(bool wert) {
     enabled_ = wert;

@@ -151,13 +151,13 @@ private:
 
 class TTimer : public TComponent {
 public:
-    TTimer(TForm& owner, std::string name, int interval);
+    TTimer(TForm& owner, std::string name, int interval, bool enabled);
     const int Interval;
     bool Enabled() const { return enabled_; }
     void Enabled(bool wert);
 
 private:
-    bool enabled_ = true;
+    bool enabled_;
 };
 
 }  // namespace plattform

@@ -42,7 +42,7 @@ Hauptfenster::Hauptfenster(TMainform& form, Qtplattform& plattform) : timer_(new
     Hilfefenster_bauen(form.F_Hilfe, plattform, this);
     Beispielhilfe_bauen(form.F_Hilfe_Beispiel, plattform, this);
 
-    // The timer runs from the window's creation while its model is enabled.
+    // The timer runs while its model is enabled (from the first activation on).
     timer_->setObjectName(QString::fromStdString(form.Timer1.Name()));
     timer_->setInterval(form.Timer1.Interval);
     connect(timer_, &QTimer::timeout, this, [&form, &plattform] { plattform.Ausloesen(form, "Timer1Timer"); });

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -20,11 +21,15 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// Where no printer is installed, print jobs become PDF files in the user's documents.
-QString Pdfdatei(const std::string& titel) {
+// A PDF file in the user's documents named after the job that replaces none:
+// "Titel.pdf", else "Titel (2).pdf" and so on.
+QString Freie_Pdfdatei(const std::string& titel) {
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (ordner.isEmpty() || !QDir().mkpath(ordner)) ordner = QDir::homePath();
-    return QDir(ordner).filePath(q(titel) + QStringLiteral(".pdf"));
+    const QDir dokumente(ordner);
+    QString name = q(titel) + QStringLiteral(".pdf");
+    for (int nummer = 2; dokumente.exists(name); ++nummer) name = q(titel) + QStringLiteral(" (%1).pdf").arg(nummer);
+    return dokumente.filePath(name);
 }
 
 }  // namespace
@@ -107,6 +112,9 @@ bool Qtplattform::Druckdialog_ausfuehren(plattform::TPrintDialog& dialog) {
     QPrintDialog fenster(&drucker_, Vorne());
     fenster.setObjectName(q(dialog.Name()));
     const bool ja = fenster.exec() == QDialog::Accepted;
+    // A file named in the dialog is the user's choice (the dialog asked before
+    // it replaces one); it holds for the job that follows the dialog only.
+    gewaehlte_datei_ = ja && drucker_.outputFormat() == QPrinter::PdfFormat ? drucker_.outputFileName() : QString();
     Wieder_aktiv();
     return ja;
 }
@@ -122,17 +130,20 @@ void Qtplattform::Drucken(const std::string& titel, const std::vector<std::strin
     dokument.setPlainText(text);
 
     const bool ohne_drucker = QPrinterInfo::availablePrinters().isEmpty();
-    const QString pdf = ohne_drucker ? Pdfdatei(titel) : QString();
-    if (ohne_drucker) {
+    QString pdf = std::exchange(gewaehlte_datei_, QString());
+    if (pdf.isEmpty() && (ohne_drucker || drucker_.outputFormat() == QPrinter::PdfFormat)) pdf = Freie_Pdfdatei(titel);
+    if (!pdf.isEmpty()) {
         drucker_.setOutputFormat(QPrinter::PdfFormat);
         drucker_.setOutputFileName(pdf);
     }
     drucker_.setDocName(q(titel));
     dokument.print(&drucker_);
-    if (ohne_drucker)
-        Meldung(plattform::Meldungsart::Information,
-                "Es ist kein Drucker eingerichtet. Der Druck \"" + titel + "\" wurde als PDF-Datei gespeichert: " +
-                    QDir::toNativeSeparators(pdf).toStdString());
+    // The next job goes to the printer again, or to a file of its own.
+    drucker_.setOutputFileName(QString());
+    if (pdf.isEmpty()) return;
+    Meldung(plattform::Meldungsart::Information, std::string(ohne_drucker ? "Es ist kein Drucker eingerichtet. " : "") + "Der Druck \"" +
+                                                     titel + "\" wurde als PDF-Datei gespeichert: " +
+                                                     QDir::toNativeSeparators(pdf).toStdString());
 }
 
 void Qtplattform::Minimieren() {

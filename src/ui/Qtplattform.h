@@ -59,6 +59,7 @@ private:
     plattform::Aktivierung aktivierung_;
     bool beendet_ = false;
     QPrinter drucker_;
+    QString gewaehlte_datei_;
 };
 
 }  // namespace ui

@@ -77,12 +77,28 @@ TEST_F(StartTest, Objektfangwert) {
     }
 }
 
+// The start-up check's timer starts with the first activation, after the
+// default ProgID is set, never before.
+TEST_F(StartTest, TimerStartetMitDerErstenAktivierung) {
+    Haupt = std::make_unique<TMainform>(plattform);
+    EXPECT_FALSE(Haupt->Timer1.Enabled());
+    Ausfuehren("FormCreate");
+    EXPECT_FALSE(Haupt->Timer1.Enabled());
+    Ausfuehren("FormActivate");
+    EXPECT_TRUE(Haupt->Timer1.Enabled());
+    EXPECT_EQ(Haupt->Acadversion, "Autocad.Application.17");
+}
+
+// Later activations (a message box closing) keep the ProgID and the timer as
+// the start-up check left them.
 TEST_F(StartTest, JedeAktivierungLaedtNeuAberAcadversionBleibt) {
     auto& h = starten();
+    h.Timer1.Enabled(false);
     h.Acadversion = "Autocad.Application.24";
     schreiben("System/Objektfang.TXT", "511\r\n");
     schreiben("Hilfe/Hilfe2000.RTF", "{\\rtf1 neu\\par}");
     h.FormActivate();
+    EXPECT_FALSE(h.Timer1.Enabled());
     EXPECT_EQ(h.Acadversion, "Autocad.Application.24");
     EXPECT_EQ(h.E_Objektfang.Text(), "511");
     EXPECT_EQ(h.Memo1.Lines(), std::vector<std::string>{"neu"});

@@ -23,6 +23,17 @@ TEST(U_Dallg, ProgrammpfadAusDerEinstellungEndetMitTrenner) {
     EXPECT_TRUE(eigener.ends_with(plattform::Pfad("\\tests\\app\\"))) << eigener;
 }
 
+TEST(U_Dallg, LisppfadStehtInEinemLisptext) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"C:\\Rotwendler\\Daten\\Temp.LSP", "C:/Rotwendler/Daten/Temp.LSP"},
+        {"/opt/Blöcke/", "/opt/Blöcke/"},
+        {"C:\\Rohr \"A\"\\", "C:/Rohr \\\"A\\\"/"},
+        {"Zeile\nzwei\t\x7f", "Zeile\\012zwei\\011\\177"},
+        {"", ""},
+    };
+    for (const auto& [pfad, lisp] : faelle) EXPECT_EQ(U_Dallg::Lisppfad(pfad), lisp) << pfad;
+}
+
 TEST(U_Dallg, NamensteilBleibtImOrdner) {
     for (const char* gut : {"DIN", "Vorschweißflansch", "Rohrbogen 90°", "IPE 200", "Flansch-@PN", "v1.2", ""})
         EXPECT_EQ(U_Dallg::Namensteil(gut), gut);

@@ -5,6 +5,8 @@
 
 #include "acad/U_Dallg_Acad.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,23 @@ TEST_F(Senden, OhneZeichnungMeldetDieVersion) {
     EXPECT_FALSE(U_Dallg::Acad_Befehl_senden(form_, "(princ)"));
     EXPECT_TRUE(form_.Sendefehler);
     EXPECT_EQ(installation_.Plattform.Ereignisse, std::vector<std::string>{"Meldung Information: Bitte Prüfen sie Acad Versionsnummer!"});
+}
+
+// A path with a quote reaches the CAD escaped inside its LISP string, so the
+// CAD writes the very file that the program reads back.
+TEST_F(Senden, PfadMitAnfuehrungszeichenImLispText) {
+    Testordner ordner;
+    std::filesystem::create_directories(ordner / "Rohr \"A\"");
+    const std::string datei = ordner / "Rohr \"A\"/osmode.TMP";
+    ::setenv("ROTWENDLER_OSMODE_DATEI", datei.c_str(), 1);
+    {
+        Standin_Prozess acad(ordner, {"--protokoll", ordner / "p.txt"});
+        installation_.Ausfuehren("B_Objektfang_abfragenClick");
+    }
+    ::unsetenv("ROTWENDLER_OSMODE_DATEI");
+    EXPECT_TRUE(installation_.Plattform.Ereignisse.empty()) << installation_.Plattform.Ereignisse.front();
+    EXPECT_EQ(form_.E_Objektfang.Text(), "4133 ");
+    EXPECT_NE(ordner.Lesen("p.txt").find("(OPEN \"" + (ordner / "Rohr \\\"A\\\"/osmode.TMP\" \"w\")")), std::string::npos);
 }
 
 }  // namespace

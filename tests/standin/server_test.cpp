@@ -91,16 +91,18 @@ TEST(Standin, ZweiteInstanzDerselbenVersionVerweigert) {
     Standin_Prozess andere_version(ordner, {"--version", "21"});
     EXPECT_NO_THROW(senden("Autocad.Application.20", "(princ) "));
     EXPECT_NO_THROW(senden("Autocad.Application.21", "(princ) "));
+    // As in COM, a ProgID answers whatever its case.
+    EXPECT_NO_THROW(senden("AUTOCAD.application.20", "(princ) "));
 }
 
 TEST(Standin, EndeEntferntDieRegistrierung) {
     Testordner ordner;
     {
         Standin_Prozess acad(ordner, {});
-        EXPECT_TRUE(std::filesystem::exists(ordner / "rot/Autocad.Application.24"));
+        EXPECT_TRUE(std::filesystem::exists(ordner / "rot/autocad.application.24"));
         EXPECT_EQ(acad.Beenden(), 0);
     }
-    EXPECT_FALSE(std::filesystem::exists(ordner / "rot/Autocad.Application.24"));
+    EXPECT_FALSE(std::filesystem::exists(ordner / "rot/autocad.application.24"));
     EXPECT_THROW(senden("Autocad.Application.24", "(princ) "), plattform::EOleError);
     // A new stand-in under the same ProgID is found by the next send.
     Standin_Prozess neu(ordner, {"--protokoll", ordner / "neu.txt"});
@@ -113,7 +115,7 @@ TEST(Standin, SigintBeendetEbenso) {
     Standin_Prozess acad(ordner, {});
     ::kill(acad.Pid(), SIGINT);
     EXPECT_EQ(acad.Ende_abwarten(), 0);
-    EXPECT_FALSE(std::filesystem::exists(ordner / "rot/Autocad.Application.24"));
+    EXPECT_FALSE(std::filesystem::exists(ordner / "rot/autocad.application.24"));
 }
 
 // SIGTERM ends the stand-in in the middle of a loop whose body calls nothing.
@@ -191,14 +193,14 @@ TEST(Standin, FremderBenutzerBekommtKeineAntwort) {
     // Open the way to the socket, so that only the stand-in's own check remains.
     ::chmod(ordner.Pfad().c_str(), 0711);
     ::chmod((ordner / "rot").c_str(), 0711);
-    ::chmod((ordner / "rot/Autocad.Application.24").c_str(), 0777);
+    ::chmod((ordner / "rot/autocad.application.24").c_str(), 0777);
     const pid_t kind = ::fork();
     if (kind == 0) {
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un adresse{};
         adresse.sun_family = AF_UNIX;
-        const std::string pfad = ordner / "rot/Autocad.Application.24";
+        const std::string pfad = ordner / "rot/autocad.application.24";
         std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", pfad.c_str());
         if (::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) ::_exit(4);
         plattform::automation::Rahmen_senden(fd, "GET\n0\nActiveDocument");

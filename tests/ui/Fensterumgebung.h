@@ -34,6 +34,8 @@ public:
     // "Meldung TITEL [SYMBOL]: TEXT" for each box, "Dialog NAME" for each dialog.
     std::vector<std::string> Ereignisse;
     std::deque<Antwort> Antworten;
+    // How long a message box stays open before it is answered.
+    int Meldung_offen_ms = 0;
 
 private:
     void pruefen() {
@@ -49,7 +51,7 @@ private:
                                  box->text().toStdString());
             // Answered outside this timer's event, so that a window shown by the
             // answer is answered too.
-            QTimer::singleShot(0, box, [box] { box->accept(); });
+            QTimer::singleShot(Meldung_offen_ms, box, [box] { box->accept(); });
             return;
         }
         Ereignisse.push_back("Dialog " + fenster->objectName().toStdString());
@@ -89,8 +91,8 @@ protected:
 
     ui::Programm& Starten(bool mit_timer = false) {
         programm = std::make_unique<ui::Programm>();
-        if (!mit_timer) programm->Form().Timer1.Enabled(false);
         programm->Starten();
+        if (!mit_timer) programm->Form().Timer1.Enabled(false);
         return *programm;
     }
     TMainform& Form() { return programm->Form(); }

@@ -75,29 +75,61 @@ TEST_F(Qtplattform, AbgebrochenerDialogAendertNichts) {
     EXPECT_EQ(Form().L_Projektdateiname.Caption(), "Filename:");
 }
 
-// Without a printer a print job becomes a PDF file in the user's documents,
-// and the user is told where it went.
-TEST_F(Qtplattform, OhneDruckerWirdEinePdfDatei) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "Ein Drucker ist eingerichtet.";
+// A test's own home folder, so that print jobs land in a documents folder of its own.
+class Ohne_Drucker : public Fensterumgebung {
+protected:
+    void SetUp() override {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "Ein Drucker ist eingerichtet.";
+        ::setenv("HOME", heim.Pfad().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", heim.Pfad().c_str(), 1);
+    }
+    ~Ohne_Drucker() override {
+        ::setenv("HOME", altes_heim.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+    static std::string Gespeichert(const std::string& titel, const std::string& pdf) {
+        return "Meldung Information Information: Es ist kein Drucker eingerichtet. Der Druck \"" + titel +
+               "\" wurde als PDF-Datei gespeichert: " + pdf;
+    }
+
     Testordner heim;
     const std::string altes_heim = qEnvironmentVariable("HOME").toStdString();
-    ::setenv("HOME", heim.Pfad().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", heim.Pfad().c_str(), 1);
-    struct Zurueck {
-        std::string heim;
-        ~Zurueck() {
-            ::setenv("HOME", heim.c_str(), 1);
-            ::unsetenv("XDG_CONFIG_HOME");
-        }
-    } zurueck{altes_heim};
+};
+
+// Without a printer a print job becomes a PDF file in the user's documents
+// under a name that replaces no earlier one, and the user is told where it went.
+TEST_F(Ohne_Drucker, JederDruckWirdEineNeuePdfDatei) {
     Starten();
     Form().SG_Projekt.Cells(0, 0, "Kopf");
     programm->Plattform().Ausloesen(Form(), "B_Drucken_ProjektClick");
-    const std::string pdf = heim / "Documents/Projektdatei.pdf";
+    const std::string erste = heim.Lesen("Documents/Projektdatei.pdf");
+    programm->Plattform().Ausloesen(Form(), "B_Drucken_ProjektClick");
+    EXPECT_EQ(beantworter.Ereignisse, (std::vector<std::string>{Gespeichert("Projektdatei", heim / "Documents/Projektdatei.pdf"),
+                                                                 Gespeichert("Projektdatei", heim / "Documents/Projektdatei (2).pdf")}));
+    EXPECT_TRUE(erste.starts_with("%PDF"));
+    EXPECT_EQ(heim.Lesen("Documents/Projektdatei.pdf"), erste);
+    EXPECT_TRUE(heim.Lesen("Documents/Projektdatei (2).pdf").starts_with("%PDF"));
+}
+
+// The file the user names in the printer dialog takes the job; the job after
+// it, printed without the dialog, gets a file of its own.
+TEST_F(Ohne_Drucker, DieImDruckdialogGewaehlteDatei) {
+    Starten();
+    const std::string gewaehlt = heim / "Auftrag.pdf";
+    beantworter.Antworten.push_back([&](QDialog& dialog) {
+        auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(datei, nullptr);
+        datei->setText(QString::fromStdString(gewaehlt));
+        dialog.accept();
+    });
+    Form().RE_Akt_Lispdatei.Lines({"(princ)"});
+    programm->Plattform().Ausloesen(Form(), "B_Drucken_LisproutineClick");
+    Form().SG_Projekt.Cells(0, 0, "Kopf");
+    programm->Plattform().Ausloesen(Form(), "B_Drucken_ProjektClick");
     EXPECT_EQ(beantworter.Ereignisse,
-              std::vector<std::string>{"Meldung Information Information: Es ist kein Drucker eingerichtet. Der Druck "
-                                       "\"Projektdatei\" wurde als PDF-Datei gespeichert: " + pdf});
-    EXPECT_TRUE(heim.Lesen("Documents/Projektdatei.pdf").starts_with("%PDF"));
+              (std::vector<std::string>{"Dialog PrintDialog1", Gespeichert("Lispdatei", gewaehlt),
+                                        Gespeichert("Projektdatei", heim / "Documents/Projektdatei.pdf")}));
+    EXPECT_TRUE(heim.Lesen("Auftrag.pdf").starts_with("%PDF"));
 }
 
 TEST_F(Qtplattform, AbgelehnterDruckdialogDrucktNichts) {

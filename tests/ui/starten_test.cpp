@@ -93,6 +93,17 @@ TEST_F(Startseite, TimerTicktEinmalNachEinerSekunde) {
     EXPECT_TRUE(beantworter.Ereignisse.front().starts_with("Meldung Rotwendler: ")) << beantworter.Ereignisse.front();
 }
 
+// A message box of the start that stays open longer than the timer's second
+// does not let the start-up check run before the first activation.
+TEST_F(Startseite, TimerLaeuftErstNachDerErstenAktivierung) {
+    installation.Schreiben("System/NORM.CSV", "../Projekte/x\r\n");
+    beantworter.Meldung_offen_ms = 1500;
+    Starten(true);
+    EXPECT_EQ(beantworter.Ereignisse.size(), 1u);
+    EXPECT_EQ(Form().Acadversion, "Autocad.Application.17");
+    EXPECT_TRUE(Form().Timer1.Enabled());
+}
+
 TEST_F(Startseite, SchliessenknopfBeendetDasProgramm) {
     Starten();
     programm->Fenster().show();
