@@ -216,6 +216,28 @@ TEST(Befehle, EinfuegenEinerDxfDateiBringtIhreObjekte) {
     EXPECT_DOUBLE_EQ(d.Letztes<Einfuegung>().skalierung_y, 3);
 }
 
+// Every entity's layer is found or added by name, whatever its case; a block
+// file of many layers comes in as quickly as one of few.
+TEST(Befehle, EinfuegenBringtVieleLayerInIhrerReihenfolge) {
+    constexpr int anzahl = 20000;
+    std::string dxf = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+    auto linie = [&](const std::string& layer) { dxf += "  0\r\nLINE\r\n  8\r\n" + layer + "\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n1\r\n 21\r\n1\r\n"; };
+    for (int i = 0; i < anzahl; ++i) linie("Leitung-" + std::to_string(i));
+    for (const char* gleich : {"LEITUNG-7", "leitung-19999", "Ärger", "ÄRGER", "ärger"}) linie(gleich);
+    dxf += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    Testordner ordner;
+    Dokument d;
+    d.Senden("(command \"_INSERT\" \"" + ordner.Schreiben("Viele.dxf", dxf) + "\" \"0,0\" \"\" \"\" 0) ");
+
+    const auto& layers = d.zeichnung.Layers();
+    ASSERT_EQ(layers.size(), anzahl + 2u);  // "0", the new ones and "Ärger" once
+    EXPECT_EQ(layers[1].name, "Leitung-0");
+    EXPECT_EQ(layers[anzahl].name, "Leitung-19999");
+    EXPECT_EQ(layers.back().name, "Ärger");
+    EXPECT_EQ(d.zeichnung.Layer_finden("leitung-7"), &layers[8]);
+    EXPECT_EQ(d.zeichnung.Block_finden("viele")->objekte.size(), anzahl + 5u);
+}
+
 TEST(Befehle, EinfuegenEinerDwgZeichnetEinenLeerenBlock) {
     Testordner ordner;
     const std::string datei = ordner.Schreiben("Isobemassung.DWG", std::string("AC1015\0\0binär", 14));
