@@ -14,7 +14,7 @@ void TMainform::Timer1Timer() {
     if (!U_Dallg::Adminrechte_pruefen(Programmpfad))
         return beenden("Das Programm kann nur mit Administraturrechten gestartet werden, bitte starten sie es als Administrator neu!");
     if (!U_Dallg::Prozess_laeuft("acad.exe")) return beenden("Acad wurde nicht gestartet!");
-    if (!plattform::System().Existiert(Datenpfad + "Acadver.INI"))
+    if (!plattform::System().Datei_existiert(Datenpfad + "Acadver.INI"))
         return beenden("Die Datei \"Acadver.INI\" fehlt, bitte installieren sie die Datei neu!");
     if (!U_Dallg::Acadversion_festlegen(*this)) Close();
 }

@@ -36,7 +36,7 @@ bool Adminrechte_pruefen(const std::string& Programmpfad) {
     // A "Test.bmp" that already stands in the system folder is not ours: the
     // probe takes the first free name instead, and removes only its own copy.
     std::string ziel = ordner + plattform::Trenner + "Test.bmp";
-    for (int nummer = 1; system.Existiert(ziel) && nummer < 1000; ++nummer)
+    for (int nummer = 1; system.Name_belegt(ziel) && nummer < 1000; ++nummer)
         ziel = ordner + plattform::Trenner + "Test" + std::to_string(nummer) + ".bmp";
     const bool kopiert = system.Kopieren_ohne_Ueberschreiben(probe, ziel);
     if (kopiert) system.Loeschen(ziel);

@@ -37,8 +37,8 @@ public:
     void DeleteLine(int LineNr);
 
     // Replaces the table by the file's lines of ";"-separated cells. A file
-    // that does not exist changes nothing; one that cannot be read throws
-    // plattform::EFOpenError and leaves the table as it was.
+    // that does not exist, or a folder, changes nothing; one that cannot be
+    // read throws plattform::EFOpenError and leaves the table as it was.
     void LoadFromFile(const std::string& Filename);
     // Trims trailing empty rows and columns from the table, then writes it;
     // throws plattform::EFCreateError, the old file being left as it was.

@@ -10,7 +10,7 @@
 #include <vector>
 
 void TEStringGrid::LoadFromFile(const std::string& Filename) {
-    if (!plattform::System().Existiert(Filename)) return;
+    if (!plattform::System().Datei_existiert(Filename)) return;
     // The whole file is read first, so a read error leaves the table untouched.
     std::vector<std::string> zeilen = plattform::Zeilen_lesen(Filename);
 

@@ -35,7 +35,7 @@ void TF_Hilfe::FormActivate() {
     Seitenindex = Akt_Seite - Erste_Seite;
     for (int k = 1; k <= Reiterzahl; ++k) {
         const std::string datei = U_Hilfe::Hilfedatei(Erste_Seite + k);
-        if (plattform::System().Existiert(datei)) Seite(k).LoadFromFile(datei);
+        if (plattform::System().Datei_existiert(datei)) Seite(k).LoadFromFile(datei);
     }
     if (Reiter(Seitenindex)) PageControl1.ActivePageIndex(Seitenindex - 1);
 }

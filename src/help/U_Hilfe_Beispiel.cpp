@@ -16,7 +16,7 @@ void TF_Hilfe_Beispiel::FormActivate() {
     if (!Neu_gezeigt()) return;
     Akt_Seite = hilfeseite_;
     Beispielhilfedatei = U_Hilfe::Hilfedatei(Akt_Seite);
-    if (plattform::System().Existiert(Beispielhilfedatei)) {
+    if (plattform::System().Datei_existiert(Beispielhilfedatei)) {
         RE_1.LoadFromFile(Beispielhilfedatei);
     } else {
         RE_1.Clear();

@@ -18,7 +18,7 @@ std::string TMainform::Datendateiname_bilden(std::string S) const {
 
 std::string TMainform::Wert_aus_Datendatei(const std::string& P, const std::string& C, const std::string& K) {
     const auto melden = [this](const std::string& text) { plattform().Meldung(plattform::Meldungsart::Information, text); };
-    if (!plattform::System().Existiert(P)) {
+    if (!plattform::System().Datei_existiert(P)) {
         melden("Die Bauteildatendatei " + P + " fehlt");
         return Fehlertext;
     }

@@ -99,7 +99,7 @@ void TMainform::Makro_Starten(const std::string& Ansicht, const std::string& Dre
     const int z = Akt_Bauteilzeile;
     Projektdatei = Programmpfad + Pfad("Projekte\\") + U_Dallg::Namensteil(SG_Bauteile.Cells(6, z)) + "-" +
                    (Gruppe_Stahlbau ? std::string() : Strichanzahl_holen() + "-") + Ansicht + ".PRO";
-    if (!plattform::System().Existiert(Projektdatei)) return melden("Die Projektdatendatei " + Projektdatei + " fehlt!");
+    if (!plattform::System().Datei_existiert(Projektdatei)) return melden("Die Projektdatendatei " + Projektdatei + " fehlt!");
     SG_Projekt.LoadFromFile(Projektdatei);
     L_Projektdateiname.Caption("Filename:= " + Projektdatei);
     if (SG_Projekt.Cells(0, 0) != "Variablennummer / Projektcode") return melden("Keine Projektdaten gefunden");

@@ -30,7 +30,11 @@ public:
     // Copies `von` to `nach` unless `nach` exists; false when nothing was copied.
     virtual bool Kopieren_ohne_Ueberschreiben(const std::string& von, const std::string& nach) = 0;
     virtual bool Loeschen(const std::string& pfad) = 0;
-    virtual bool Existiert(const std::string& pfad) = 0;
+    // A file of that name, a folder being none; a link counts as what it leads to.
+    virtual bool Datei_existiert(const std::string& pfad) = 0;
+    // Anything under that name, a folder or a link that leads nowhere included:
+    // what a copy that must not overwrite would be refused by.
+    virtual bool Name_belegt(const std::string& pfad) = 0;
 };
 
 // The implementation for the platform this build runs on.

@@ -80,9 +80,15 @@ public:
 
     bool Loeschen(const std::string& pfad) override { return ::unlink(pfad.c_str()) == 0; }
 
-    bool Existiert(const std::string& pfad) override {
+    // Only a regular file: a folder, a pipe or a device is not read as a file.
+    bool Datei_existiert(const std::string& pfad) override {
         struct stat info {};
-        return ::stat(pfad.c_str(), &info) == 0;
+        return ::stat(pfad.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+
+    bool Name_belegt(const std::string& pfad) override {
+        struct stat info {};
+        return ::lstat(pfad.c_str(), &info) == 0;
     }
 };
 

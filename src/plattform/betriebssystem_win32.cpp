@@ -61,7 +61,13 @@ public:
 
     bool Loeschen(const std::string& pfad) override { return ::DeleteFileW(win32::Breit(pfad).c_str()) != 0; }
 
-    bool Existiert(const std::string& pfad) override {
+    bool Datei_existiert(const std::string& pfad) override {
+        const DWORD merkmale = ::GetFileAttributesW(win32::Breit(pfad).c_str());
+        return merkmale != INVALID_FILE_ATTRIBUTES && !(merkmale & FILE_ATTRIBUTE_DIRECTORY);
+    }
+
+    // The attributes of a link itself, so a link that leads nowhere takes its name too.
+    bool Name_belegt(const std::string& pfad) override {
         return ::GetFileAttributesW(win32::Breit(pfad).c_str()) != INVALID_FILE_ATTRIBUTES;
     }
 };

@@ -44,6 +44,17 @@ TEST_F(AdminrechteTest, VorhandeneTestdateiImSystemordnerBleibtUnberuehrt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "system"), {}), 1);
 }
 
+// A folder or a link that leads nowhere takes the name as a file would.
+TEST_F(AdminrechteTest, BelegterNameImSystemordnerBleibtUnberuehrt) {
+    fs::create_directory(ordner / "system/Test.bmp");
+    fs::create_symlink(ordner / "fehlt.bmp", ordner / "system/Test1.bmp");
+    EXPECT_TRUE(pruefen());
+    EXPECT_TRUE(leer("system/Test.bmp"));
+    EXPECT_TRUE(fs::is_symlink(ordner / "system/Test1.bmp"));
+    EXPECT_FALSE(fs::exists(ordner / "fehlt.bmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "system"), {}), 2);
+}
+
 TEST_F(AdminrechteTest, UnbeschreibbarerProgrammordnerIstEineGescheiterteProbe) {
     EXPECT_FALSE(U_Dallg::Adminrechte_pruefen(ordner / "fehlt/"));
     EXPECT_TRUE(leer("system"));

@@ -127,29 +127,39 @@ TEST(TabellendateiLaden, LangeZeileIstEineZelle) {
     EXPECT_EQ(Inhalt(u.gitter), (Tabelle{{zeile}}));
 }
 
+// A folder is no file: loading it is loading a file that does not exist.
 TEST(TabellendateiLaden, FehlendeDateiAendertNichts) {
     Testordner ordner;
-    Gitterumgebung u(alt);
-    u.gitter.Row(3);
-    u.gitter.Col(2);
-    u.gitter.ColWidths(1, 77);
-    u.gitter.LoadFromFile(ordner / "fehlt.csv");
-    EXPECT_EQ(Inhalt(u.gitter), alt);
-    EXPECT_EQ(u.gitter.FixedRows(), 1);
-    EXPECT_EQ(u.gitter.Row(), 3);
-    EXPECT_EQ(u.gitter.Col(), 2);
-    EXPECT_EQ(u.gitter.ColWidths(1), 77);
-    EXPECT_TRUE(u.plattform.Ereignisse.empty());
+    fs::create_directory(ordner / "Ordner.csv");
+    for (const char* name : {"fehlt.csv", "Ordner.csv"}) {
+        SCOPED_TRACE(name);
+        Gitterumgebung u(alt);
+        u.gitter.Row(3);
+        u.gitter.Col(2);
+        u.gitter.ColWidths(1, 77);
+        u.gitter.LoadFromFile(ordner / name);
+        EXPECT_EQ(Inhalt(u.gitter), alt);
+        EXPECT_EQ(u.gitter.FixedRows(), 1);
+        EXPECT_EQ(u.gitter.Row(), 3);
+        EXPECT_EQ(u.gitter.Col(), 2);
+        EXPECT_EQ(u.gitter.ColWidths(1), 77);
+        EXPECT_TRUE(u.plattform.Ereignisse.empty());
+    }
 }
 
+#ifndef _WIN32
 TEST(TabellendateiLaden, UnlesbareDateiWirftUndAendertNichts) {
     Testordner ordner;
-    fs::create_directory(ordner / "ordner");
     const std::string gesperrt = ordner.Schreiben("gesperrt.csv", "a;b\r\n");
     ::chmod(gesperrt.c_str(), 0);
-    std::vector<std::string> pfade = {ordner / "ordner"};
+    std::vector<std::string> pfade;
     // Permissions do not stop root from reading.
     if (::access(gesperrt.c_str(), R_OK) != 0) pfade.push_back(gesperrt);
+#ifdef __linux__
+    // A regular file that opens but fails at the first read, for root too.
+    pfade.push_back("/proc/self/mem");
+#endif
+    if (pfade.empty()) GTEST_SKIP() << "no unreadable file for this user";
     for (const auto& pfad : pfade) {
         SCOPED_TRACE(pfad);
         Gitterumgebung u(alt);
@@ -158,6 +168,7 @@ TEST(TabellendateiLaden, UnlesbareDateiWirftUndAendertNichts) {
         EXPECT_EQ(u.gitter.FixedRows(), 1);
     }
 }
+#endif
 
 TEST(TabellendateiLaden, SpaltenbreitenBleiben) {
     Testordner ordner;

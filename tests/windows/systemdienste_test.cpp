@@ -40,7 +40,7 @@ TEST(Adminrechte_Windows, ProbeImSystemordnerLaesstNichtsZurueckUndFremdesUnberu
     EXPECT_TRUE(fs::is_empty(u8pfad(programm)));
 
     const std::string fremd = plattform::System().Systemordner() + "\\Test.bmp";
-    ASSERT_FALSE(plattform::System().Existiert(fremd)) << "ein fremdes Test.bmp liegt schon im Systemordner";
+    ASSERT_FALSE(plattform::System().Name_belegt(fremd)) << "ein fremdes Test.bmp liegt schon im Systemordner";
     plattform::Datei_ersetzen(fremd, "fremd");
     const auto mit_fremdem = Testdateien_im_Systemordner();
     EXPECT_TRUE(U_Dallg::Adminrechte_pruefen(programm));
@@ -83,7 +83,7 @@ TEST(Dateien_Windows, UmlauteInPfadenUndNamen) {
     EXPECT_EQ(ordner.Lesen("Blöcke/Größe €.txt"), "Ma\xDF\r\n");
     EXPECT_EQ(plattform::Zeilen_lesen(datei), std::vector<std::string>{"Maß"});
     EXPECT_EQ(plattform::Eigene_Zeilen_lesen(datei), std::vector<std::string>{"Maß"});
-    EXPECT_TRUE(system.Existiert(datei));
+    EXPECT_TRUE(system.Datei_existiert(datei));
 
     const std::string kopie = ordner / "Blöcke/Kopie ß.txt";
     EXPECT_TRUE(system.Kopieren_ohne_Ueberschreiben(datei, kopie));
@@ -91,7 +91,7 @@ TEST(Dateien_Windows, UmlauteInPfadenUndNamen) {
     EXPECT_FALSE(system.Kopieren_ohne_Ueberschreiben(datei, kopie)) << "an existing target is never overwritten";
     EXPECT_EQ(ordner.Lesen("Blöcke/Kopie ß.txt"), "Ma\xDF\r\n");
     EXPECT_TRUE(system.Loeschen(kopie));
-    EXPECT_FALSE(system.Existiert(kopie));
+    EXPECT_FALSE(system.Datei_existiert(kopie));
     EXPECT_FALSE(system.Loeschen(kopie));
 }
 
