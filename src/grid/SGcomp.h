@@ -1,8 +1,9 @@
 // The program's one table component: the platform's string grid with row and
 // column operations, two searches, table-file input and output, and sorting.
 // Row 0 is the header row. No operation raises an error to its caller except
-// the platform's file errors of LoadFromFile and SaveToFile; the operations
-// show their own messages through the owner's Plattform.
+// the platform's file errors of LoadFromFile and SaveToFile, and the grid's
+// error of InsertLine when one row more would pass the grid's size limit; the
+// operations show their own messages through the owner's Plattform.
 #pragma once
 
 #include "grid/SGcomp_schluessel.h"
@@ -38,7 +39,8 @@ public:
 
     // Replaces the table by the file's lines of ";"-separated cells. A file
     // that does not exist, or a folder, changes nothing; one that cannot be
-    // read throws plattform::EFOpenError and leaves the table as it was.
+    // read, or whose table would pass the grid's size limit, throws
+    // plattform::EFOpenError and leaves the table as it was.
     void LoadFromFile(const std::string& Filename);
     // Trims trailing empty rows and columns from the table, then writes it;
     // throws plattform::EFCreateError, the old file being left as it was.

@@ -3,23 +3,36 @@
 
 #include "grid/U_Dallg_Felder.h"
 #include "plattform/betriebssystem.h"
+#include "plattform/fehler.h"
 #include "plattform/textdatei.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
 void TEStringGrid::LoadFromFile(const std::string& Filename) {
     if (!plattform::System().Datei_existiert(Filename)) return;
-    // The whole file is read first, so a read error leaves the table untouched.
-    std::vector<std::string> zeilen = plattform::Zeilen_lesen(Filename);
+    // The whole file is read and its size judged first, so neither a read error
+    // nor a table too large for memory touches the table.
+    std::string text = plattform::Text_dekodieren(plattform::Datei_lesen(Filename));
+    const auto zu_gross = [&] { return plattform::EFOpenError(Filename, plattform::Systemfehlertext(ENOMEM)); };
+    // A line costs a string even before it is a row: count them before splitting.
+    if (!Groesse_passt(1, plattform::Zeilen_zaehlen(text))) throw zu_gross();
+    std::vector<std::string> zeilen = plattform::Zeilen_teilen(text);
+    std::string().swap(text);
+    // A file without lines leaves the emptied one-row table.
+    const int spalten = zeilen.empty() ? 1 : U_Dallg::Feldanzahl_holen(zeilen.front());
+    // The first line sets the columns of every row, whatever the other lines hold.
+    if (!Groesse_passt(static_cast<std::size_t>(spalten), zeilen.size())) throw zu_gross();
 
     for (int zeile = 0; zeile < RowCount(); ++zeile) Zeile_leeren(zeile);
+    // The count that shrinks goes first, so that the table between the two
+    // steps is never larger than the old one or the new one.
+    if (spalten < ColCount()) ColCount(spalten);
     RowCount(static_cast<int>(zeilen.size()));
-    // A file without lines leaves the emptied one-row table.
-    ColCount(zeilen.empty() ? 1 : U_Dallg::Feldanzahl_holen(zeilen.front()));
+    ColCount(spalten);
 
-    const int spalten = ColCount();
     const auto gefuellt = static_cast<std::size_t>(std::min(spalten, U_Dallg::Feldgrenze));
     U_Dallg::Feldliste felder;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {

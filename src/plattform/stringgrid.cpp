@@ -3,13 +3,22 @@
 #include "plattform/fehler.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace plattform {
 
 namespace {
+
 const std::string leer;
+
+// Refused before anything is allocated, so the table stays as it was.
+void groesse_pruefen(int spalten, int zeilen) {
+    if (!TStringGrid::Groesse_passt(static_cast<std::size_t>(spalten), static_cast<std::size_t>(zeilen)))
+        throw EInvalidGridOperation(Systemfehlertext(ENOMEM));
 }
+
+}  // namespace
 
 TStringGrid::TStringGrid(TForm& owner, std::string name, int spalten, int zeilen, int standardbreite)
     : TComponent(owner, std::move(name)),
@@ -63,9 +72,17 @@ void TStringGrid::Zeile(int zeile, std::vector<std::string> zellen) {
     if (OnGitter || OnGeaendert) melden(Gitteraenderung::Art::Inhalt);
 }
 
+bool TStringGrid::Groesse_passt(std::size_t spalten, std::size_t zeilen) {
+    spalten = std::max<std::size_t>(spalten, 1);
+    zeilen = std::max<std::size_t>(zeilen, 1);
+    // Divided rather than multiplied, so that no product overflows.
+    return spalten <= Hoechste_Zellenzahl && zeilen <= Hoechste_Zellenzahl / spalten;
+}
+
 void TStringGrid::ColCount(int anzahl) {
     anzahl = std::max(anzahl, 1);
     if (anzahl == spalten_) return;
+    groesse_pruefen(anzahl, RowCount());
     for (auto& zeile : zellen_) zeile.resize(static_cast<std::size_t>(anzahl));
     breiten_.resize(static_cast<std::size_t>(anzahl), standardbreite_);
     spalten_ = anzahl;
@@ -77,6 +94,7 @@ void TStringGrid::ColCount(int anzahl) {
 void TStringGrid::RowCount(int anzahl) {
     anzahl = std::max(anzahl, 1);
     if (anzahl == RowCount()) return;
+    groesse_pruefen(spalten_, anzahl);
     zellen_.resize(static_cast<std::size_t>(anzahl), std::vector<std::string>(static_cast<std::size_t>(spalten_)));
     if (fest_zeilen_ >= anzahl) fest_zeilen_ = anzahl - 1;
     aktuelle_zelle_anpassen();

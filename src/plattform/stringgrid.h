@@ -7,6 +7,7 @@
 
 #include "plattform/komponente.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,9 +45,19 @@ public:
     int ColCount() const { return spalten_; }
     int RowCount() const { return static_cast<int>(zellen_.size()); }
     // Counts below 1 become 1; a count at or below the fixed ones lowers them to
-    // one less than the new count.
+    // one less than the new count. A count that would take the table beyond
+    // Hoechste_Zellenzahl throws EInvalidGridOperation and changes nothing.
     void ColCount(int anzahl);
     void RowCount(int anzahl);
+
+    // Every cell, even an empty one, costs a string object and every row a
+    // vector of them: a table at the limit takes 130 MB (wide rows) to 420 MB
+    // (one column, while its file loads). That is thousands of times any table
+    // of an installation, and within the memory of the machines it runs on.
+    static constexpr std::size_t Hoechste_Zellenzahl = std::size_t{1} << 22;
+    // Whether a table of that many columns and rows stays within it; counts
+    // below 1 count as 1, as the setters make them.
+    static bool Groesse_passt(std::size_t spalten, std::size_t zeilen);
 
     int FixedRows() const { return fest_zeilen_; }
     int FixedCols() const { return fest_spalten_; }

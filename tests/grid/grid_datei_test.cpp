@@ -1,6 +1,7 @@
 // Table files: loading, saving, encodings, bad input and failed writes.
 #include "Gitterumgebung.h"
 #include "grid/U_Dallg_Felder.h"
+#include "hilfe/Speichergrenze.h"
 #include "hilfe/Testordner.h"
 #include "plattform/fehler.h"
 
@@ -169,6 +170,58 @@ TEST(TabellendateiLaden, UnlesbareDateiWirftUndAendertNichts) {
     }
 }
 #endif
+
+// The table a file asks for is judged before it is made: too large a one is
+// refused with the file's name, and the table keeps its content. Each fixture
+// is small, the table it asks for is not: made, it would overrun the memory
+// the test leaves the process.
+TEST(TabellendateiLaden, ZuGrosseTabelleWirdAbgewiesen) {
+    constexpr std::size_t grenze = TEStringGrid::Hoechste_Zellenzahl;
+    const struct Fall {
+        const char* name;
+        std::string bytes;
+    } faelle[] = {
+        // A first line of 2^17 fields makes every row that wide, though each
+        // line gives at most 51 cells.
+        {"breite erste Zeile mal Zeilen", std::string((std::size_t{1} << 17) - 1, ';') + "\r\n" + [] {
+             std::string zeilen;
+             for (std::size_t i = 0; i < grenze >> 17; ++i) zeilen += "x\r\n";
+             return zeilen;
+         }()},
+        {"mehr Zeilen als Zellen", std::string(grenze + 1, '\n')},
+    };
+    Testordner ordner;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string datei = ordner.Schreiben("gross.csv", fall.bytes);
+        Gitterumgebung u(alt);
+        try {
+            Speichergrenze speicher(64 << 20);
+            u.gitter.LoadFromFile(datei);
+            ADD_FAILURE() << "loaded";
+        } catch (const plattform::EFOpenError& fehler) {
+            EXPECT_EQ(std::string(fehler.what()), "Datei \"" + datei + "\" kann nicht geöffnet werden. Nicht genügend Speicher verfügbar");
+        }
+        EXPECT_EQ(Inhalt(u.gitter), alt);
+        EXPECT_EQ(u.gitter.FixedRows(), 1);
+    }
+}
+
+// Many rows of one column after a wide table: the new row count with the old
+// column count would pass the limit, the new table does not.
+TEST(TabellendateiLaden, SchmaleNachBreiterTabelle) {
+    const int breite = 2048;
+    const int zeilen = static_cast<int>(TEStringGrid::Hoechste_Zellenzahl / breite) + 1;
+    std::string bytes;
+    for (int i = 0; i < zeilen; ++i) bytes += "z" + std::to_string(i) + "\r\n";
+    Testordner ordner;
+    Gitterumgebung u;
+    u.gitter.ColCount(breite);
+    u.gitter.LoadFromFile(ordner.Schreiben("schmal.csv", bytes));
+    EXPECT_EQ(u.gitter.ColCount(), 1);
+    ASSERT_EQ(u.gitter.RowCount(), zeilen);
+    EXPECT_EQ(u.gitter.Cells(0, zeilen - 1), "z" + std::to_string(zeilen - 1));
+}
 
 TEST(TabellendateiLaden, SpaltenbreitenBleiben) {
     Testordner ordner;

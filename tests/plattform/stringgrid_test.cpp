@@ -1,7 +1,10 @@
+#include "hilfe/Speichergrenze.h"
 #include "hilfe/Testplattform.h"
 #include "plattform/fehler.h"
 #include "plattform/stringgrid.h"
 
+#include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace plattform;
@@ -61,4 +64,56 @@ TEST_F(StringGridTest, MeldetAenderungen) {
     tabelle.RowCount(6);
     tabelle.Zeilen_tauschen(1, 2);
     EXPECT_EQ(arten, (std::vector{Gitteraenderung::Art::Zelle, Gitteraenderung::Art::Groesse, Gitteraenderung::Art::Inhalt}));
+}
+
+TEST(StringGrid, GroesseInnerhalbDerGrenze) {
+    constexpr std::size_t grenze = TStringGrid::Hoechste_Zellenzahl;
+    const struct Fall {
+        std::size_t spalten, zeilen;
+        bool passt;
+    } faelle[] = {
+        {1, grenze, true},
+        {grenze, 1, true},
+        {1, grenze + 1, false},
+        {grenze + 1, 1, false},
+        {2048, grenze / 2048, true},
+        {2048, grenze / 2048 + 1, false},
+        {0, 0, true},
+        {0, grenze + 1, false},
+        // A product that wraps around to a small number must not pass.
+        {std::size_t{1} << 32, std::size_t{1} << 32, false},
+        {SIZE_MAX, SIZE_MAX, false},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(TStringGrid::Groesse_passt(fall.spalten, fall.zeilen), fall.passt) << fall.spalten << " x " << fall.zeilen;
+}
+
+// A count beyond the limit is refused before anything is allocated: the test
+// leaves the process too little memory to make such a table.
+TEST_F(StringGridTest, ZuGrosseAnzahlAendertNichts) {
+    const int grenze = static_cast<int>(TStringGrid::Hoechste_Zellenzahl);
+    const struct Fall {
+        const char* name;
+        bool zeilen;
+        int anzahl;
+    } faelle[] = {
+        {"Zeilen knapp darueber", true, grenze / 3 + 1},
+        {"Spalten knapp darueber", false, grenze / 4 + 1},
+        {"groesste Zeilenzahl", true, INT_MAX},
+        {"groesste Spaltenzahl", false, INT_MAX},
+    };
+    tabelle.Cells(2, 3, "bleibt");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        try {
+            Speichergrenze speicher(64 << 20);
+            fall.zeilen ? tabelle.RowCount(fall.anzahl) : tabelle.ColCount(fall.anzahl);
+            ADD_FAILURE() << "count set";
+        } catch (const EInvalidGridOperation& fehler) {
+            EXPECT_STREQ(fehler.what(), "Nicht genügend Speicher verfügbar");
+        }
+        EXPECT_EQ(tabelle.ColCount(), 3);
+        EXPECT_EQ(tabelle.RowCount(), 4);
+        EXPECT_EQ(tabelle.Cells(2, 3), "bleibt");
+    }
 }
