@@ -99,6 +99,9 @@ Wert Leser::ausdruck(int tiefe) {
     const char c = text_[pos_];
     if (c == '(') return liste(tiefe);
     if (c == ')') fehler("Zusätzliche rechte Klammer bei der Eingabe", pos_);
+    // A lone "." belongs to a dotted pair; as a symbol it would print as one.
+    if (c == '.' && (pos_ + 1 >= text_.size() || Ist_trenner(text_[pos_ + 1])))
+        fehler("Fehlerhaftes gepunktetes Paar bei der Eingabe", pos_);
     if (c == '\'') {
         ++pos_;
         return Liste({symbole_.Symbol_holen("QUOTE")->selbst, ausdruck(tiefe + 1)});

@@ -40,6 +40,8 @@ std::vector<Fehlerfall> fehlerfaelle() {
         {"Ausrufezeichen_vor_Kommentar", "! ; nichts\n", "nil\n"},
         {"Ausrufezeichen_vor_Klammern", "(SETQ P1 (LIST 5 0)) !)) ",
          "(5 0)\n; Fehler: Zusätzliche rechte Klammer bei der Eingabe (Zeile 1, Spalte 23)\n"},
+        {"Punkt_ohne_Paar", "(list 1 '.) ", "; Fehler: Fehlerhaftes gepunktetes Paar bei der Eingabe (Zeile 1, Spalte 10)\n"},
+        {"Punkt_vorn", "(. 1) ", "; Fehler: Fehlerhaftes gepunktetes Paar bei der Eingabe (Zeile 1, Spalte 2)\n"},
         {"Text_waechst_ueber_Grenze", "(setq s \"xxxxxxxxxxxxxxxx\") (repeat 30 (setq s (strcat s s))) ",
          "\"xxxxxxxxxxxxxxxx\"\n; Fehler: Zeichenfolge zu lang\n"},
     };
