@@ -31,12 +31,13 @@ laufen() {
     # -malloc_limit_mb an unbounded allocation.
     "$ordner/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
         -print_final_stats=1 -artifact_prefix="$funde/" "$korpus" "$saat" "$PWD/fuzz/funde/$ziel" >"$log" 2>&1 || status=$?
-    local stand
+    local stand dauer
     stand=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || echo "cov: ? ft: ?")
+    dauer=$(grep -oE 'Done [0-9]+ runs in [0-9]+ second' "$log" | sed -E 's/Done ([0-9]+) runs in ([0-9]+) second/\2 s, \1 Läufe/' || true)
     if [ "$status" -eq 0 ]; then
-        echo "fuzz_$ziel: ${sekunden} s, $stand, ohne Befund"
+        echo "fuzz_$ziel: ${dauer:-$sekunden s}, $stand, ohne Befund"
     else
-        echo "fuzz_$ziel: ${sekunden} s, $stand, BEFUND (Status $status), Eingabe in $funde/, Protokoll $log:"
+        echo "fuzz_$ziel: $stand, BEFUND (Status $status), Eingabe in $funde/, Protokoll $log:"
         grep -E 'ERROR|SUMMARY|Invariante|Test unit written' "$log" | head -5 | sed 's/^/    /'
         return 1
     fi
