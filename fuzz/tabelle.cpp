@@ -1,11 +1,13 @@
 // Table files in any encoding, read the way the program reads them:
-// TEStringGrid::LoadFromFile from a file holding the input's bytes. Every row
-// must have ColCount cells, and saving the table and loading it again must
-// give the same cells.
+// TEStringGrid::LoadFromFile from a file holding the input's bytes. A table
+// too large for the grid is refused and leaves the grid as it was; any other
+// has ColCount cells in every row, and saving the table and loading it again
+// must give the same cells.
 #include "Fuzzhilfe.h"
 
 #include "grid/SGcomp.h"
 #include "hilfe/Testplattform.h"
+#include "plattform/fehler.h"
 #include "plattform/textdatei.h"
 
 namespace {
@@ -25,7 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     plattform::Datei_ersetzen(datei, fuzz::Bytes(daten, groesse));
 
     TEStringGrid gelesen{fenster, "SG_Gelesen", 2, 2, 50};
-    gelesen.LoadFromFile(datei);
+    try {
+        gelesen.LoadFromFile(datei);
+    } catch (const plattform::EFOpenError&) {
+        fuzz::Sicherstellen(inhalt(gelesen) == std::vector<std::vector<std::string>>(2, std::vector<std::string>(2)),
+                            "abgewiesene Datei lässt die Tabelle");
+        return 0;
+    }
     for (int zeile = 0; zeile < gelesen.RowCount(); ++zeile)
         fuzz::Sicherstellen(gelesen.Zeile(zeile).size() == static_cast<std::size_t>(gelesen.ColCount()), "jede Zeile hat ColCount Zellen");
 
