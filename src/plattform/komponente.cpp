@@ -2,6 +2,8 @@
 
 #include "plattform/plattform.h"
 
+#include <algorithm>
+
 namespace plattform {
 
 TComponent::TComponent(TForm& owner, std::string name) : owner_(owner), name_(std::move(name)) {
@@ -15,6 +17,12 @@ TComponent* TForm::FindComponent(const std::string& name) const {
     for (TComponent* komponente : komponenten_)
         if (komponente->Name() == name) return komponente;
     return nullptr;
+}
+
+bool TForm::Namensvergleich::operator()(const std::string& a, const std::string& b) const {
+    const auto klein = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return klein(static_cast<unsigned char>(x)) < klein(static_cast<unsigned char>(y)); });
 }
 
 const TForm::Handler* TForm::Handler_finden(const std::string& name) const {

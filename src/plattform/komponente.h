@@ -56,7 +56,8 @@ public:
     }
 
     using Handler = std::function<void()>;
-    const std::map<std::string, Handler>& Handlerliste() const { return handler_; }
+    // Names of handlers match whatever their case, as the form's language has
+    // it: the click of "B_Objektfang_setzen" is "B_Objektfang_SetzenClick".
     const Handler* Handler_finden(const std::string& name) const;
 
     // Shows the form modally through the platform; returns when it is closed.
@@ -78,7 +79,10 @@ private:
     Plattform& plattform_;
     std::string name_;
     std::vector<TComponent*> komponenten_;
-    std::map<std::string, Handler> handler_;
+    struct Namensvergleich {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    std::map<std::string, Handler, Namensvergleich> handler_;
 };
 
 }  // namespace plattform

@@ -10,6 +10,14 @@ using plattform::Pfad;
 
 namespace {
 constexpr const char* Drehungen[] = {"0", "90", "180", "270"};
+
+// What a board button stands for, in words, for its tooltip.
+std::string Knopfhinweis(int ansicht, int reihe, bool vorhanden) {
+    const std::string name = "Ansicht " + std::to_string(ansicht);
+    if (!vorhanden) return name + ": für dieses Bauteil nicht vorhanden";
+    if (reihe == 5) return name + ", Drehung um den benutzerdefinierten Drehwinkel";
+    return name + ", Drehung " + Drehungen[reihe - 1] + "°";
+}
 }  // namespace
 
 int TMainform::Knopfnummer(int Ansicht, int Reihe) {
@@ -25,7 +33,10 @@ void TMainform::Anzeige_Bilder() {
         // No component in this group: every view is empty.
         Akt_Bauteil.clear();
         Akt_Bauteilzeile = 0;
-        for (int nummer = 1; nummer <= 35; ++nummer) SpeedButton(nummer).LoadFromFile(ordner + "Leer.Bmp");
+        for (int nummer = 1; nummer <= 35; ++nummer) {
+            SpeedButton(nummer).Hint = "Kein Bauteil in dieser Gruppe";
+            SpeedButton(nummer).LoadFromFile(ordner + "Leer.Bmp");
+        }
         return;
     }
     Akt_Bauteil = LB_Bauteile.Ausgewaehlt();
@@ -43,7 +54,9 @@ void TMainform::Anzeige_Bilder() {
             if (vorhanden)
                 datei = reihe == 5 ? "Drehung.bmp"
                                    : bild + "-" + strich + "-" + std::to_string(ansicht) + "-" + Drehungen[reihe - 1] + ".bmp";
-            SpeedButton(Knopfnummer(ansicht, reihe)).LoadFromFile(ordner + datei);
+            auto& knopf = SpeedButton(Knopfnummer(ansicht, reihe));
+            knopf.Hint = Knopfhinweis(ansicht, reihe, vorhanden);
+            knopf.LoadFromFile(ordner + datei);
         }
     }
 }

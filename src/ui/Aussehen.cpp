@@ -1,6 +1,7 @@
 #include "ui/Aussehen.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -34,6 +35,21 @@ QString Knopfreiter_stil() {
         " padding: 4px 12px; margin: 2px 3px 4px 0px; }"
         "QTabBar::tab:selected { background: #bcb8b0; border-style: inset; }"
         "QTabBar::tab:hover:!selected { background: #e4e0d8; }");
+}
+
+void Fokusrahmen_zeichnen(QPainter& maler, const QRect& flaeche) {
+    maler.save();
+    maler.setBrush(Qt::NoBrush);
+    maler.setPen(QPen(Beschriftungsfarbe, 2));
+    maler.drawRect(flaeche.adjusted(1, 1, -1, -1));
+    maler.setPen(QPen(Qt::black, 1));
+    maler.drawRect(flaeche.adjusted(2, 2, -3, -3));
+    maler.restore();
+}
+
+QString Liste_stil() {
+    return QStringLiteral("QListWidget { border: 2px solid transparent; }"
+                          "QListWidget:focus { border: 2px solid #ffff00; }");
 }
 
 }  // namespace ui

@@ -8,6 +8,8 @@
 
 class QWidget;
 class QLabel;
+class QPainter;
+class QRect;
 
 namespace ui {
 
@@ -22,5 +24,10 @@ void Teal_faerben(QWidget& fenster);
 void Beschriftung_gestalten(QLabel& beschriftung);
 // Style sheet of a page control whose tabs look like push buttons.
 QString Knopfreiter_stil();
+// The frame around a focused picture or button: yellow outside, black inside,
+// so that it shows on teal and on light pictures alike.
+void Fokusrahmen_zeichnen(QPainter& maler, const QRect& flaeche);
+// Style sheet of a list box that shows its focus by the same yellow frame.
+QString Liste_stil();
 
 }  // namespace ui

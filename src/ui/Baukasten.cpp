@@ -8,14 +8,17 @@
 #include "plattform/textdatei.h"
 #include "ui/Aussehen.h"
 #include "ui/Bildfeld.h"
+#include "ui/Brettknopf.h"
 #include "ui/Qtplattform.h"
 #include "ui/Richtext.h"
+#include "ui/Seitenflaeche.h"
 #include "ui/Tabellenansicht.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -45,6 +48,11 @@ void Anbinden(plattform::TComponent& modell, Widget* widget, std::function<void(
 }
 
 }  // namespace
+
+void Baukasten::Seite(QWidget& seite) {
+    seite_ = &seite;
+    flaeche_ = dynamic_cast<Seitenflaeche*>(&seite);
+}
 
 QLabel* Baukasten::Text(const QString& text, int x, int y) {
     auto* beschriftung = new QLabel(text, seite_);
@@ -78,6 +86,7 @@ QLineEdit* Baukasten::Feld(plattform::TEdit& modell, QRect ort, const QString& h
 QListWidget* Baukasten::Liste(plattform::TListBox& modell, QRect ort) {
     auto* liste = new QListWidget(seite_);
     liste->setGeometry(ort);
+    liste->setStyleSheet(Liste_stil());
     liste->setSelectionMode(QAbstractItemView::SingleSelection);
     Anbinden(modell, liste, [liste, &modell, bisher = std::vector<std::string>()]() mutable {
         const QSignalBlocker ruhe(liste);
@@ -128,20 +137,25 @@ Bildfeld* Baukasten::Bild(plattform::TImage& modell, int x, int y) {
     return bild;
 }
 
+void Baukasten::Unten_rechts(QWidget& widget) {
+    if (flaeche_) flaeche_->Unten_rechts(widget);
+}
+
 Bildfeld* Baukasten::Seitenbild(plattform::TImage& modell) {
     auto* bild = new Bildfeld(modell, plattform_, form_, seite_, true);
     bild->setObjectName(q(modell.Name()));
+    if (flaeche_) flaeche_->Hintergrund(*bild);
     return bild;
 }
 
 QToolButton* Baukasten::Knopf(plattform::TSpeedButton& modell, QRect ort) {
-    auto* knopf = new QToolButton(seite_);
+    auto* knopf = new Brettknopf(seite_);
     knopf->setGeometry(ort);
-    knopf->setAutoRaise(true);
     knopf->setIconSize(ort.size() - QSize(4, 4));
     Anbinden(modell, knopf, [knopf, &modell] {
         knopf->setIcon(QIcon(QPixmap(q(modell.Bilddatei()))));
         knopf->setEnabled(modell.Enabled());
+        knopf->setToolTip(q(modell.Hint));
     });
     QObject::connect(knopf, &QToolButton::clicked, [&plattform = plattform_, &form = form_, &modell] { plattform.Ausloesen(form, modell.Name() + "Click"); });
     return knopf;
@@ -153,6 +167,9 @@ QTextEdit* Baukasten::Richtext(plattform::TRichEdit& modell, QRect ort, bool nur
     text->setReadOnly(nur_lesen);
     text->setAcceptRichText(!modell.PlainText);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setTabChangesFocus(true);
+    // What the user writes grows with the page; a note keeps its size.
+    if (flaeche_ && !nur_lesen) flaeche_->Wachsend(*text);
     // Code keeps its lines; notes and help texts wrap.
     if (modell.PlainText && !nur_lesen) text->setLineWrapMode(QTextEdit::NoWrap);
     // The user's own typing is in the widget already and is not shown again.
@@ -183,17 +200,22 @@ Tabellenansicht* Baukasten::Tabelle(plattform::TStringGrid& modell, QRect ort) {
     auto* tabelle = new Tabellenansicht(modell, plattform_, form_, seite_);
     tabelle->setObjectName(q(modell.Name()));
     tabelle->setGeometry(ort);
+    if (flaeche_) flaeche_->Wachsend(*tabelle);
     return tabelle;
 }
 
-QTabWidget* Baukasten::Reiter(plattform::TPageControl& modell, QRect ort) {
+QTabWidget* Baukasten::Reiter(plattform::TPageControl& modell, QRect ort, std::vector<Seitenflaeche*>& flaechen) {
     auto* reiter = new QTabWidget(seite_);
     reiter->setGeometry(ort);
+    if (flaeche_) flaeche_->Wachsend(*reiter);
     reiter->setStyleSheet(Knopfreiter_stil());
+    flaechen.clear();
     for (const auto* blatt : modell.Seiten()) {
-        auto* seite = new QWidget;
-        seite->setObjectName(q(blatt->Name()));
+        Seitenflaeche* flaeche = nullptr;
+        QScrollArea* seite = Seite_mit_Rollbalken(q(blatt->Name()), flaeche);
         Teal_faerben(*seite);
+        Teal_faerben(*flaeche);
+        flaechen.push_back(flaeche);
         reiter->addTab(seite, q(blatt->Caption));
     }
     Anbinden(modell, reiter, [reiter, &modell] {

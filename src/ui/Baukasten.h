@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 namespace plattform {
 class TComboBox;
 class TEdit;
@@ -32,6 +34,7 @@ namespace ui {
 
 class Bildfeld;
 class Qtplattform;
+class Seitenflaeche;
 class Tabellenansicht;
 
 class Baukasten {
@@ -39,7 +42,7 @@ public:
     Baukasten(Qtplattform& plattform, plattform::TForm& form) : plattform_(plattform), form_(form) {}
 
     // New widgets go onto this page.
-    void Seite(QWidget& seite) { seite_ = &seite; }
+    void Seite(QWidget& seite);
 
     // A fixed caption of the page.
     QLabel* Text(const QString& text, int x, int y);
@@ -49,19 +52,24 @@ public:
     QComboBox* Auswahl(plattform::TComboBox& modell, QRect ort);
     // A picture at its natural size; an image button sizes itself to it.
     Bildfeld* Bild(plattform::TImage& modell, int x, int y);
+    // The control keeps its distance to the lower right corner of a page
+    // that grows.
+    void Unten_rechts(QWidget& widget);
     // A picture stretched over the whole page.
     Bildfeld* Seitenbild(plattform::TImage& modell);
     QToolButton* Knopf(plattform::TSpeedButton& modell, QRect ort);
     QTextEdit* Richtext(plattform::TRichEdit& modell, QRect ort, bool nur_lesen = false);
     Tabellenansicht* Tabelle(plattform::TStringGrid& modell, QRect ort);
-    // The pages of a page control, in its order; the user's change of tab runs
-    // the handler <Name>Change where one exists.
-    QTabWidget* Reiter(plattform::TPageControl& modell, QRect ort);
+    // The pages of a page control, in its order, each a surface that scrolls
+    // below its design size; the user's change of tab runs the handler
+    // <Name>Change where one exists.
+    QTabWidget* Reiter(plattform::TPageControl& modell, QRect ort, std::vector<Seitenflaeche*>& flaechen);
 
 private:
     Qtplattform& plattform_;
     plattform::TForm& form_;
     QWidget* seite_ = nullptr;
+    Seitenflaeche* flaeche_ = nullptr;  // the page, when it is a page surface
 };
 
 }  // namespace ui

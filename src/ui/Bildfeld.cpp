@@ -2,8 +2,10 @@
 
 #include "help/U_EImage.h"
 #include "plattform/komponente.h"
+#include "ui/Aussehen.h"
 #include "ui/Qtplattform.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,20 +15,13 @@ Bildfeld::Bildfeld(plattform::TImage& modell, Qtplattform& plattform, plattform:
     : QWidget(eltern), modell_(modell), bildknopf_(dynamic_cast<TEImage*>(&modell)), plattform_(plattform), form_(form),
       gestreckt_(gestreckt) {
     setToolTip(QString::fromStdString(modell.Hint));
-    if (gestreckt_ && eltern) {
-        setGeometry(eltern->rect());
-        eltern->installEventFilter(this);
-    }
+    // A picture that does something when clicked takes the focus like a button.
+    if (form.Handler_finden(modell.Name() + "Click")) setFocusPolicy(Qt::StrongFocus);
     anzeigen();
     modell_.OnGeaendert = [this] { anzeigen(); };
 }
 
 Bildfeld::~Bildfeld() { modell_.OnGeaendert = nullptr; }
-
-bool Bildfeld::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == parentWidget() && ereignis->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(objekt, ereignis);
-}
 
 QImage Bildfeld::Bild() const {
     const auto& bild = modell_.Picture();
@@ -56,12 +51,12 @@ void Bildfeld::paintEvent(QPaintEvent*) {
         maler.setPen(Qt::white);
         maler.drawRect(rect().adjusted(0, 0, -1, -1));
         maler.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, objectName());
-        return;
-    }
-    if (gestreckt_)
+    } else if (gestreckt_) {
         maler.drawImage(rect(), bild);
-    else
+    } else {
         maler.drawImage(0, 0, bild);
+    }
+    if (hasFocus()) Fokusrahmen_zeichnen(maler, rect());
 }
 
 // Every mouse button presses, as on the platform; the click runs on release
@@ -74,6 +69,27 @@ void Bildfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
         plattform_.Ausloesen(form_, modell_.Name() + "Click");
     if (bildknopf_) plattform_.Ausfuehren([this] { bildknopf_->MouseUp(); });
+}
+
+// Space and Return press a focused picture as a click does. The whole press
+// runs at once: a window the click opens would take the key's release.
+void Bildfeld::keyPressEvent(QKeyEvent* taste) {
+    const bool druecken = taste->key() == Qt::Key_Space || taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (!druecken || focusPolicy() == Qt::NoFocus || (taste->modifiers() & ~Qt::KeypadModifier)) return QWidget::keyPressEvent(taste);
+    if (taste->isAutoRepeat()) return;
+    if (bildknopf_) plattform_.Ausfuehren([this] { bildknopf_->MouseDown(); });
+    plattform_.Ausloesen(form_, modell_.Name() + "Click");
+    if (bildknopf_) plattform_.Ausfuehren([this] { bildknopf_->MouseUp(); });
+}
+
+void Bildfeld::focusInEvent(QFocusEvent* ereignis) {
+    QWidget::focusInEvent(ereignis);
+    update();
+}
+
+void Bildfeld::focusOutEvent(QFocusEvent* ereignis) {
+    QWidget::focusOutEvent(ereignis);
+    update();
 }
 
 }  // namespace ui

@@ -20,7 +20,7 @@ class Qtplattform;
 
 class Bildfeld : public QWidget {
 public:
-    // A stretched picture covers its parent whatever the parent's size.
+    // A stretched picture fills whatever size it is given.
     Bildfeld(plattform::TImage& modell, Qtplattform& plattform, plattform::TForm& form, QWidget* eltern, bool gestreckt);
     ~Bildfeld() override;
 
@@ -28,10 +28,12 @@ public:
     QImage Bild() const;
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* taste) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     void anzeigen();

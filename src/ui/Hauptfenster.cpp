@@ -6,11 +6,14 @@
 #include "ui/Hilfefenster.h"
 #include "ui/Qtplattform.h"
 #include "ui/Seiten.h"
+#include "ui/Seitenflaeche.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -29,14 +32,21 @@ Hauptfenster::Hauptfenster(TMainform& form, Qtplattform& plattform) : timer_(new
 
     Baukasten k(plattform, form);
     k.Seite(*this);
-    seiten_ = k.Reiter(form.PageControll, QRect(QPoint(0, 0), Innenflaeche));
+    std::vector<Seitenflaeche*> flaechen;
+    seiten_ = k.Reiter(form.PageControll, QRect(QPoint(0, 0), Innenflaeche), flaechen);
+    // The page control fills the window at any size.
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(seiten_);
     // The builders in the order of the page control's pages.
     void (*const bauen[])(Baukasten&, TMainform&) = {Starten_bauen,       Isobemassung_bauen, Bauteile_bauen,
                                                       Projekteditor_bauen, Lisproutine_bauen,  Datendatei_bauen,
                                                       Beispiele_bauen};
-    for (int i = 0; i < seiten_->count(); ++i) {
-        k.Seite(*seiten_->widget(i));
+    const QSize seite = Innenflaeche - QSize(0, seiten_->tabBar()->sizeHint().height());
+    for (std::size_t i = 0; i < flaechen.size(); ++i) {
+        k.Seite(*flaechen[i]);
         bauen[i](k, form);
+        flaechen[i]->Entwurf_festhalten(seite);
     }
 
     Hilfefenster_bauen(form.F_Hilfe, plattform, this);

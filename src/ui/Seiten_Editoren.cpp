@@ -3,6 +3,7 @@
 // beside it.
 #include "app/main.h"
 #include "ui/Baukasten.h"
+#include "ui/Bildfeld.h"
 #include "ui/Seiten.h"
 
 #include <QRect>
@@ -20,10 +21,10 @@ void Knopfreihe(Baukasten& k, int x, int y, std::initializer_list<plattform::TIm
     }
 }
 
-// Help and close buttons at the lower right of every page.
-void Hilfe_und_Schliessen(Baukasten& k, plattform::TImage& hilfe, plattform::TImage& schliessen) {
-    k.Bild(hilfe, 846, 586);
-    k.Bild(schliessen, 922, 586);
+// Help and close buttons at the lower right of every page, and there they stay.
+void Hilfe_und_Schliessen(Baukasten& k, plattform::TImage& hilfe, plattform::TImage& schliessen, int y = 586) {
+    k.Unten_rechts(*k.Bild(hilfe, 846, y));
+    k.Unten_rechts(*k.Bild(schliessen, 922, y));
 }
 
 }  // namespace
@@ -46,8 +47,7 @@ void Projekteditor_bauen(Baukasten& k, TMainform& f) {
                            &f.B_Zeile_Projektcode_schreiben});
     Knopfreihe(k, 8, 610, {&f.B_Projektspalte_hinzufuegen, &f.B_Letzte_Projektspalte_Loeschen, &f.B_Klammerpruefung,
                            &f.B_Klammerpruefung_Loeschen, &f.B_Variablenpruefung});
-    k.Bild(f.B_Hilfe_zur_Seite_4, 846, 502);
-    k.Bild(f.B_Schliessen4, 922, 502);
+    Hilfe_und_Schliessen(k, f.B_Hilfe_zur_Seite_4, f.B_Schliessen4, 502);
 }
 
 void Lisproutine_bauen(Baukasten& k, TMainform& f) {

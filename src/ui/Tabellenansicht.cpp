@@ -5,7 +5,10 @@
 #include "ui/Qtplattform.h"
 #include "ui/Tabellenmodell.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -16,6 +19,8 @@ Tabellenansicht::Tabellenansicht(plattform::TStringGrid& gitter, Qtplattform& pl
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setShowGrid(true);
+    // Tab and Shift+Tab lead to the next control, as in every other control.
+    setTabKeyNavigation(false);
     setPalette([this] {
         QPalette farben = palette();
         farben.setColor(QPalette::Base, Qt::white);
@@ -36,8 +41,12 @@ Tabellenansicht::Tabellenansicht(plattform::TStringGrid& gitter, Qtplattform& pl
     const std::string doppelklick = gitter.Name() + "DblClick";
     const bool mit_doppelklick = form.Handler_finden(doppelklick) != nullptr;
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
-                    QAbstractItemView::SelectedClicked |
                     (mit_doppelklick ? QAbstractItemView::NoEditTriggers : QAbstractItemView::DoubleClicked));
+    klick_bearbeiten_.setSingleShot(true);
+    klick_bearbeiten_.setInterval(QApplication::doubleClickInterval());
+    connect(&klick_bearbeiten_, &QTimer::timeout, this, [this] {
+        if (geklickt_.isValid() && geklickt_ == currentIndex() && state() != EditingState) edit(geklickt_, EditKeyPressed, nullptr);
+    });
     if (mit_doppelklick)
         connect(this, &QTableView::doubleClicked, this, [this, &form, doppelklick] { plattform_.Ausloesen(form, doppelklick); });
 
@@ -72,6 +81,40 @@ void Tabellenansicht::currentChanged(const QModelIndex& aktuell, const QModelInd
         gitter_.Col(aktuell.column());
         gitter_.Row(modell_->Gitterzeile(aktuell.row()));
     });
+}
+
+// A printable key starts editing the current cell with that key, even while a
+// click on the selected cell still waits to tell itself from a double click.
+void Tabellenansicht::keyPressEvent(QKeyEvent* taste) {
+    klick_bearbeiten_.stop();
+    const QString text = taste->text();
+    const bool druckbar = !text.isEmpty() && text.front().isPrint() &&
+                          !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (druckbar && state() != EditingState && currentIndex().isValid() && edit(currentIndex(), AnyKeyPressed, taste)) return;
+    QTableView::keyPressEvent(taste);
+}
+
+void Tabellenansicht::mousePressEvent(QMouseEvent* ereignis) {
+    klick_bearbeiten_.stop();
+    const QModelIndex zelle = indexAt(ereignis->position().toPoint());
+    war_ausgewaehlt_ = zelle.isValid() && zelle == currentIndex() && selectionModel()->isSelected(zelle);
+    QTableView::mousePressEvent(ereignis);
+}
+
+void Tabellenansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
+    QTableView::mouseReleaseEvent(ereignis);
+    const QModelIndex zelle = indexAt(ereignis->position().toPoint());
+    if (war_ausgewaehlt_ && ereignis->button() == Qt::LeftButton && zelle == currentIndex() && state() != EditingState) {
+        geklickt_ = zelle;
+        klick_bearbeiten_.start();
+    }
+    war_ausgewaehlt_ = false;
+}
+
+void Tabellenansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    klick_bearbeiten_.stop();
+    war_ausgewaehlt_ = false;
+    QTableView::mouseDoubleClickEvent(ereignis);
 }
 
 void Tabellenansicht::Aktuelle_Zelle_zeigen() {

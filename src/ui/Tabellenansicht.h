@@ -3,7 +3,9 @@
 // columns resized or moved with the mouse as the grid allows.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
+#include <QTimer>
 
 namespace plattform {
 class TForm;
@@ -23,6 +25,12 @@ public:
 
 protected:
     void currentChanged(const QModelIndex& aktuell, const QModelIndex& vorher) override;
+    void keyPressEvent(QKeyEvent* taste) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    // Typing edits the current cell; it never searches the column for a row.
+    void keyboardSearch(const QString&) override {}
 
 private:
     void Aktuelle_Zelle_zeigen();
@@ -34,6 +42,11 @@ private:
     Qtplattform& plattform_;
     Tabellenmodell* modell_;
     bool zeige_ = false;  // the grid's own state is being shown, not the user's input
+    // A click on the selected cell edits it once no double click follows; a
+    // key in the meantime edits it at once, with that key.
+    QTimer klick_bearbeiten_;
+    QPersistentModelIndex geklickt_;
+    bool war_ausgewaehlt_ = false;
 };
 
 }  // namespace ui
