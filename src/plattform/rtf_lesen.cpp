@@ -15,19 +15,23 @@ namespace plattform {
 
 namespace {
 
-// Destinations whose content is no document text.
-constexpr auto Verworfene_ziele = std::to_array<std::string_view>({
+// Destinations whose content is no document text; they are kept verbatim.
+constexpr auto Rohe_ziele = std::to_array<std::string_view>({
     "pict", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl",
     "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "object", "objdata",
     "fldinst", "generator", "listtable", "listoverridetable", "rsidtbl", "xmlnstbl", "themedata",
     "colorschememapping", "latentstyles", "datastore", "mmathPr", "filetbl", "revtbl", "pgdsctbl",
     "author", "operator", "title", "subject", "keywords", "comment", "doccomm", "company",
     "creatim", "revtim", "printim", "buptim", "template", "nonshppict", "shp", "shpinst", "sp",
-    "bkmkstart", "bkmkend", "xe", "tc"});
+    "bkmkstart", "bkmkend", "xe", "tc", "pntext", "listtext"});
 
 // Beyond this depth groups are only counted, so hostile nesting cannot exhaust memory.
 constexpr std::size_t Maximaltiefe = 10000;
 
+bool ist_buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// Verworfen: groups beyond the maximal depth, or inside the font and colour tables.
 enum class Ziel { Text, Schrifttabelle, Farbtabelle, Verworfen };
 
 struct Zustand {
@@ -39,10 +43,61 @@ struct Zustand {
     int schrift = -1;  // font number; -1: the document's default font
     int farbe = -1;    // colour table index; -1: automatic
     int uc = 1;        // fallback characters after \uN
+    Absatzformat absatz;
+    Tabart tabart = Tabart::Links;  // of the next \tx
+    std::size_t anfang = 0;         // where the group's '{' stands
 };
 
-bool ist_buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+// Where verbatim RTF ends and how many of its braces the source leaves open.
+struct Rohende {
+    std::size_t pos;
+    int offen;
+    bool mit_row = false;  // a table row ended by its \row
+};
+
+// From a group's '{', the end is after its '}'; from a table row's \trowd,
+// after its \row, or before a '}' that closes the group around the row.
+Rohende roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
+    int tiefe = 0;
+    while (pos < quelle.size()) {
+        const char c = quelle[pos];
+        if (c == '{') {
+            ++tiefe;
+            ++pos;
+        } else if (c == '}') {
+            if (zeile && tiefe == 0) return {pos, 0};
+            ++pos;
+            if (--tiefe == 0 && !zeile) return {pos, 0};
+        } else if (c != '\\') {
+            ++pos;
+        } else if (pos + 1 < quelle.size() && ist_buchstabe(quelle[pos + 1])) {
+            const std::size_t wortanfang = ++pos;
+            while (pos < quelle.size() && ist_buchstabe(quelle[pos])) ++pos;
+            const std::string_view wort = quelle.substr(wortanfang, pos - wortanfang);
+            if (pos < quelle.size() && quelle[pos] == '-') ++pos;
+            std::size_t zahl = 0;
+            while (pos < quelle.size() && ist_ziffer(quelle[pos])) {
+                zahl = std::min<std::size_t>(zahl * 10 + static_cast<std::size_t>(quelle[pos] - '0'), quelle.size());
+                ++pos;
+            }
+            if (pos < quelle.size() && quelle[pos] == ' ') ++pos;
+            // Binary data may hold braces and backslashes. Cut short, it would
+            // swallow the braces that close the kept RTF, so it is left out.
+            if (wort == "bin") {
+                if (zahl > quelle.size() - pos) return {wortanfang - 1, tiefe};
+                pos += zahl;
+            }
+            if (zeile && tiefe == 0 && wort == "row") return {pos, 0, true};
+        } else if (pos + 1 < quelle.size()) {
+            pos += 2;
+        } else {
+            // A lone backslash at the end would escape the closing brace.
+            return {pos, tiefe};
+        }
+    }
+    return {pos, tiefe};
+}
+
 bool ist_sonderzeichen(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
 
 int hexwert(char c) {
@@ -77,7 +132,10 @@ public:
             }
         }
         surrogat_abschliessen();
-        if (!absatz_.Laeufe.empty()) dokument_.Absaetze.push_back(std::move(absatz_));
+        if (!absatz_.Laeufe.empty()) {
+            if (!stapel_.empty()) absatz_.Format = oben().absatz;
+            dokument_.Absaetze.push_back(std::move(absatz_));
+        }
         return std::move(dokument_);
     }
 
@@ -92,6 +150,42 @@ private:
             ++ueberzaehlig_;
         else
             stapel_.push_back(stapel_.back());
+        if (ueberzaehlig_ == 0) oben().anfang = pos_ - 1;
+    }
+
+    // True where a group or table row may be kept verbatim: in the text, at a depth that is held.
+    bool roh_moeglich() { return ueberzaehlig_ == 0 && !stapel_.empty() && oben().ziel == Ziel::Text; }
+
+    // The current group, from its '{', as verbatim RTF: before any text it
+    // belongs to the document's head, else to the paragraph at its place.
+    void gruppe_roh() {
+        const std::size_t anfang = oben().anfang;
+        const Rohende ende = roh_ende(quelle_, anfang, false);
+        std::string roh(quelle_.substr(anfang, ende.pos - anfang));
+        roh.append(static_cast<std::size_t>(ende.offen), '}');
+        pos_ = ende.pos;
+        auszulassen_ = 0;
+        stapel_.pop_back();
+        if (stapel_.empty()) fertig_ = true;
+        surrogat_abschliessen();
+        if (dokument_.Absaetze.empty() && absatz_.Laeufe.empty())
+            dokument_.Kopf.push_back(std::move(roh));
+        else
+            absatz_.Laeufe.emplace_back().Roh = std::move(roh);
+    }
+
+    // A table row from its \trowd, kept verbatim as a paragraph of its own.
+    void tabellenzeile(std::size_t anfang) {
+        const Rohende ende = roh_ende(quelle_, anfang, true);
+        Absatz zeile;
+        zeile.Roh = quelle_.substr(anfang, ende.pos - anfang);
+        zeile.Roh.append(static_cast<std::size_t>(ende.offen), '}');
+        // Without its \row the kept row would run on into what is written after it.
+        if (!ende.mit_row) zeile.Roh += "\\row";
+        pos_ = ende.pos;
+        auszulassen_ = 0;
+        if (!absatz_.Laeufe.empty()) absatz_beenden();
+        dokument_.Absaetze.push_back(std::move(zeile));
     }
 
     void gruppe_schliessen() {
@@ -143,7 +237,10 @@ private:
             if (!auslassen()) zeichen('-');
             break;
         case '*':
-            oben().ziel = Ziel::Verworfen;
+            if (roh_moeglich())
+                gruppe_roh();
+            else if (!stapel_.empty())
+                oben().ziel = Ziel::Verworfen;
             break;
         case '\r':
         case '\n':
@@ -176,6 +273,14 @@ private:
         if (pos_ < quelle_.size() && quelle_[pos_] == ' ') ++pos_;
         const std::int64_t mit_vorzeichen = negativ ? -betrag : betrag;
         const int wert = static_cast<int>(std::clamp<std::int64_t>(mit_vorzeichen, INT_MIN, INT_MAX));
+        if (wort == "trowd" && roh_moeglich()) {
+            tabellenzeile(anfang - 1);
+            return;
+        }
+        if (roh_moeglich() && std::ranges::find(Rohe_ziele, wort) != Rohe_ziele.end()) {
+            gruppe_roh();
+            return;
+        }
         wort_ausfuehren(wort, hat_wert, wert);
     }
 
@@ -193,9 +298,12 @@ private:
             return;
         }
         auszulassen_ = 0;
+        if (absatzwort(z, wort, wert)) return;
         const bool an = !hat_wert || wert != 0;
-        if (wort == "par" || wort == "line") {
+        if (wort == "par") {
             absatz_beenden();
+        } else if (wort == "line") {
+            text(std::string(Zeilenumbruch));
         } else if (wort == "tab") {
             zeichen('\t');
         } else if (wort == "emdash") {
@@ -254,9 +362,56 @@ private:
             const int verschiebung = wort == "red" ? 16 : wort == "green" ? 8 : 0;
             farbwert_ = (farbwert_ & ~(0xFFu << verschiebung)) | (anteil << verschiebung);
             farbe_offen_ = true;
-        } else if (std::ranges::find(Verworfene_ziele, wort) != Verworfene_ziele.end()) {
+        } else if (std::ranges::find(Rohe_ziele, wort) != Rohe_ziele.end()) {
             z.ziel = Ziel::Verworfen;
         }
+    }
+
+    // Paragraph formatting; false for any other word.
+    static bool absatzwort(Zustand& z, std::string_view wort, int wert) {
+        Absatzformat& f = z.absatz;
+        if (wort == "pard") {
+            f = {};
+            z.tabart = Tabart::Links;
+        } else if (wort == "li" || wort == "lin") {
+            f.Einzug_links = wert;
+        } else if (wort == "ri" || wort == "rin") {
+            f.Einzug_rechts = wert;
+        } else if (wort == "fi") {
+            f.Erste_zeile = wert;
+        } else if (wort == "sb") {
+            f.Abstand_vor = wert;
+        } else if (wort == "sa") {
+            f.Abstand_nach = wert;
+        } else if (wort == "sl") {
+            f.Zeilenabstand = wert;
+        } else if (wort == "slmult") {
+            f.Zeilen_mehrfach = wert != 0;
+        } else if (wort == "ql") {
+            f.Ausrichtung = Absatzausrichtung::Links;
+        } else if (wort == "qc") {
+            f.Ausrichtung = Absatzausrichtung::Mitte;
+        } else if (wort == "qr") {
+            f.Ausrichtung = Absatzausrichtung::Rechts;
+        } else if (wort == "qj") {
+            f.Ausrichtung = Absatzausrichtung::Block;
+        } else if (wort == "tqc") {
+            z.tabart = Tabart::Mitte;
+        } else if (wort == "tqr") {
+            z.tabart = Tabart::Rechts;
+        } else if (wort == "tqdec") {
+            z.tabart = Tabart::Dezimal;
+        } else if (wort == "tx") {
+            f.Tabstopps.push_back(Tabstopp{.Position = wert, .Art = z.tabart});
+            z.tabart = Tabart::Links;
+        } else if (wort == "ls") {
+            f.Liste = wert;
+        } else if (wort == "ilvl") {
+            f.Ebene = wert;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     // Plain bytes from the source: in the tables a ';' ends an entry. Control
@@ -355,7 +510,7 @@ private:
         const Schriftname& schrift = schriftname(z.schrift);
         const std::uint32_t farbe = farbwert(z.farbe);
         auto& laeufe = absatz_.Laeufe;
-        if (!laeufe.empty()) {
+        if (!laeufe.empty() && laeufe.back().Roh.empty()) {
             Textlauf& letzter = laeufe.back();
             if (letzter.Fett == z.fett && letzter.Kursiv == z.kursiv && letzter.Unterstrichen == z.unterstrichen &&
                 letzter.Halbpunkte == z.halbpunkte && letzter.Farbe == farbe && letzter.Schrift == schrift) {
@@ -375,6 +530,7 @@ private:
     void absatz_beenden() {
         if (stapel_.empty() || oben().ziel != Ziel::Text) return;
         surrogat_abschliessen();
+        absatz_.Format = oben().absatz;
         dokument_.Absaetze.push_back(std::move(absatz_));
         absatz_ = {};
     }

@@ -41,6 +41,8 @@ std::string maskiert(std::string_view utf8, bool in_tabelle) {
             hex_anhaengen(ergebnis, ';');
         } else if (z == '\t') {
             ergebnis += "\\tab ";
+        } else if (z == 0x2028 && !in_tabelle) {
+            ergebnis += "\\line ";
         } else if ((z == '\r' || z == '\n') && !in_tabelle) {
             // Runs hold no line breaks; should one slip in, it still shows as one.
             if (z == '\r' && i + 1 < zeichen.size() && zeichen[i + 1] == '\n') ++i;
@@ -102,6 +104,44 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> index_;
 };
 
+// \pard and the paragraph's own properties, ended by a space.
+std::string absatzwoerter(const Absatzformat& format) {
+    std::string woerter = "\\pard";
+    const auto wort = [&woerter](std::string_view name, int wert) {
+        woerter += '\\';
+        woerter += name;
+        woerter += std::to_string(wert);
+    };
+    const auto falls = [&wort](std::string_view name, int wert) {
+        if (wert != 0) wort(name, wert);
+    };
+    falls("li", format.Einzug_links);
+    falls("ri", format.Einzug_rechts);
+    falls("fi", format.Erste_zeile);
+    falls("sb", format.Abstand_vor);
+    falls("sa", format.Abstand_nach);
+    falls("sl", format.Zeilenabstand);
+    if (format.Zeilen_mehrfach) wort("slmult", 1);
+    switch (format.Ausrichtung) {
+    case Absatzausrichtung::Links: break;
+    case Absatzausrichtung::Mitte: woerter += "\\qc"; break;
+    case Absatzausrichtung::Rechts: woerter += "\\qr"; break;
+    case Absatzausrichtung::Block: woerter += "\\qj"; break;
+    }
+    for (const Tabstopp& stopp : format.Tabstopps) {
+        switch (stopp.Art) {
+        case Tabart::Links: break;
+        case Tabart::Mitte: woerter += "\\tqc"; break;
+        case Tabart::Rechts: woerter += "\\tqr"; break;
+        case Tabart::Dezimal: woerter += "\\tqdec"; break;
+        }
+        wort("tx", stopp.Position);
+    }
+    falls("ls", format.Liste);
+    falls("ilvl", format.Ebene);
+    return woerter + ' ';
+}
+
 }  // namespace
 
 std::string Rtf_schreiben(const RtfDokument& dokument) {
@@ -127,12 +167,28 @@ std::string Rtf_schreiben(const RtfDokument& dokument) {
         rtf += "\\red" + std::to_string((farbe >> 16) & 0xFF) + "\\green" + std::to_string((farbe >> 8) & 0xFF) +
                "\\blue" + std::to_string(farbe & 0xFF) + ";";
     }
-    rtf += "}\r\n\\viewkind4\\uc1\\pard";
+    rtf += "}\r\n";
+    for (const auto& gruppe : dokument.Kopf) rtf += gruppe + "\r\n";
+    rtf += "\\viewkind4\\uc1";
 
     // Formatting carries across paragraphs, so only changes are written.
     std::optional<Textlauf> bisher;
+    std::optional<Absatzformat> format_bisher;
     for (const auto& absatz : dokument.Absaetze) {
+        if (!absatz.Roh.empty()) {
+            // A verbatim table row may leave any formatting set; all is written anew after it.
+            rtf += absatz.Roh + "\r\n\\plain ";
+            bisher.reset();
+            format_bisher.reset();
+            continue;
+        }
+        if (format_bisher != absatz.Format) rtf += absatzwoerter(absatz.Format);
+        format_bisher = absatz.Format;
         for (const auto& lauf : absatz.Laeufe) {
+            if (!lauf.Roh.empty()) {
+                rtf += lauf.Roh;
+                continue;
+            }
             if (lauf.Text.empty()) continue;
             std::string woerter;
             if (!bisher || bisher->Schrift != lauf.Schrift)

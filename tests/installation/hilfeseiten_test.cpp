@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -48,6 +49,18 @@ TEST_P(Hilfeseiten, LaedtAlsDeutscherTextMitUeberschrift) {
     const std::string text = Text(zeilen);
     EXPECT_TRUE(std::regex_search(text, std::regex("ä|ö|ü|ß")));
     EXPECT_FALSE(Markup_uebrig(text)) << text;
+}
+
+// Saved without an edit, a page reads back as the same document: text,
+// formatting, paragraph layout and whatever the model keeps verbatim.
+TEST_P(Hilfeseiten, BleibtBeimSpeichernGleich) {
+    const auto dokument = plattform::Rtf_lesen(plattform::Datei_lesen(Datei(GetParam().nummer)));
+    EXPECT_EQ(plattform::Rtf_lesen(plattform::Rtf_schreiben(dokument)), dokument);
+    // The pages indent and space their paragraphs; a reader that drops that still round-trips.
+    const auto eingerueckt = std::ranges::count_if(dokument.Absaetze, [](const plattform::Absatz& absatz) {
+        return absatz.Format.Einzug_links > 0 || absatz.Format.Abstand_nach > 0;
+    });
+    EXPECT_GT(eingerueckt, 0);
 }
 
 // Every example of the examples library names a help page that the

@@ -14,9 +14,18 @@ void PrintTo(const Textlauf& lauf, std::ostream* os) {
     *os << '"' << lauf.Text << '"' << (lauf.Fett ? " fett" : "") << (lauf.Kursiv ? " kursiv" : "")
         << (lauf.Unterstrichen ? " unterstrichen" : "") << " fs" << lauf.Halbpunkte << " farbe" << std::hex << lauf.Farbe
         << std::dec << " " << lauf.Schrift.Name();
+    if (!lauf.Roh.empty()) *os << " roh " << lauf.Roh;
+}
+void PrintTo(const Absatzformat& f, std::ostream* os) {
+    *os << "li" << f.Einzug_links << " ri" << f.Einzug_rechts << " fi" << f.Erste_zeile << " sb" << f.Abstand_vor
+        << " sa" << f.Abstand_nach << " sl" << f.Zeilenabstand << (f.Zeilen_mehrfach ? " mehrfach" : "") << " q"
+        << static_cast<int>(f.Ausrichtung) << " ls" << f.Liste << " ilvl" << f.Ebene << " tabs";
+    for (const auto& stopp : f.Tabstopps) *os << " " << static_cast<int>(stopp.Art) << "@" << stopp.Position;
 }
 void PrintTo(const Absatz& absatz, std::ostream* os) {
-    *os << "[";
+    PrintTo(absatz.Format, os);
+    if (!absatz.Roh.empty()) *os << " roh " << absatz.Roh;
+    *os << " [";
     for (const auto& lauf : absatz.Laeufe) {
         PrintTo(lauf, os);
         *os << "; ";
@@ -24,6 +33,7 @@ void PrintTo(const Absatz& absatz, std::ostream* os) {
     *os << "]";
 }
 void PrintTo(const RtfDokument& dokument, std::ostream* os) {
+    for (const auto& gruppe : dokument.Kopf) *os << "kopf " << gruppe << "\n";
     for (const auto& absatz : dokument.Absaetze) {
         PrintTo(absatz, os);
         *os << "\n";
@@ -43,6 +53,11 @@ struct Fallname {
 
 Textlauf lauf(std::string text) { return Textlauf{.Text = std::move(text)}; }
 Textlauf fett(std::string text) { return Textlauf{.Text = std::move(text), .Fett = true}; }
+Textlauf roh(std::string gruppe) {
+    Textlauf lauf;
+    lauf.Roh = std::move(gruppe);
+    return lauf;
+}
 
 // --- A file as WordPad writes it ----------------------------------------------------------
 
@@ -66,12 +81,16 @@ TEST(RtfLesen, WordpadDatei) {
         return l;
     };
     auto ohne = [](Textlauf&) {};
-    const RtfDokument erwartet{{
-        Absatz{{mit("Grüße aus München: äöü € 5", ohne)}},
-        Absatz{{mit("fett", [](Textlauf& l) { l.Fett = true; }), mit(" und ", ohne),
-                mit("kursiv", [](Textlauf& l) { l.Kursiv = true; }), mit(", ", ohne),
-                mit("unter", [](Textlauf& l) { l.Unterstrichen = true; })}},
-        Absatz{{mit("rot",
+    const Absatzformat format{.Abstand_nach = 200, .Zeilenabstand = 276, .Zeilen_mehrfach = true};
+    const RtfDokument erwartet{
+        {
+            Absatz{{mit("Grüße aus München: äöü € 5", ohne)}, format},
+            Absatz{{mit("fett", [](Textlauf& l) { l.Fett = true; }), mit(" und ", ohne),
+                    mit("kursiv", [](Textlauf& l) { l.Kursiv = true; }), mit(", ", ohne),
+                    mit("unter", [](Textlauf& l) { l.Unterstrichen = true; })},
+                   format},
+            Absatz{{roh("{\\pict{\\*\\picprop}\\wmetafile8\\picw100\\pich100 010009000003\\par 50000000\r\n0000}"),
+                    mit("rot",
                     [](Textlauf& l) {
                         l.Farbe = 0xFF0000;
                         l.Schrift = "Times New Roman";
@@ -82,8 +101,10 @@ TEST(RtfLesen, WordpadDatei) {
                         l.Farbe = 0x008000;
                         l.Schrift = "Times New Roman";
                         l.Halbpunkte = 28;
-                    })}},
-    }};
+                    })},
+                   format},
+        },
+        {"{\\*\\generator Riched20 10.0.19041}"}};
     EXPECT_EQ(Rtf_lesen(rtf), erwartet);
 }
 
@@ -112,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"Steuersymbole", "{\\rtf1 a\\~b\\-c\\_d\\tab e\\emdash\\par}", {"a\u00A0bc-d\te\u2014"}},
         TextFall{"LeerzeichenNachWortGehoertDazu", "{\\rtf1\\b  a\\b0\\par}", {" a"}},
         TextFall{"ZeilenendenInQuelleZaehlenNicht", "{\\rtf1 a\r\nb\rc\n\\par\r\n}", {"abc"}},
-        TextFall{"ZeilenumbruchIstAbsatz", "{\\rtf1 a\\line b}", {"a", "b"}},
+        TextFall{"ZeilenumbruchImAbsatz", "{\\rtf1 a\\line b}", {"a\u2028b"}},
         TextFall{"TextNachLetztemParIstAbsatz", "{\\rtf1 a\\par b}", {"a", "b"}},
         TextFall{"ParAmEndeOhneLeerenAbsatz", "{\\rtf1 a\\par}", {"a"}},
         TextFall{"NurFormatNachLetztemPar", "{\\rtf1 a\\par\\b\\i }", {"a"}},
@@ -169,8 +190,95 @@ INSTANTIATE_TEST_SUITE_P(
                    {Textlauf{.Text = "x", .Schrift = "Verdana"}}},
         FormatFall{"FarbeOhneAutomatikeintrag", "{\\rtf1{\\colortbl\\red0\\green0\\blue255;\\red255\\green255\\blue255;}\\cf0 a\\cf1 b}",
                    {Textlauf{.Text = "a", .Farbe = 0x0000FF}, Textlauf{.Text = "b", .Farbe = 0xFFFFFF}}},
-        FormatFall{"BildInLaufOhneFolgen", "{\\rtf1\\b a{\\pict\\b0\\par 00}b}", {fett("ab")}}),
+        FormatFall{"BildInLaufOhneFolgen", "{\\rtf1\\b a{\\pict\\b0\\par 00}b}",
+                   {fett("a"), roh("{\\pict\\b0\\par 00}"), fett("b")}}),
     Fallname{});
+
+// --- Paragraph formatting -----------------------------------------------------------------
+
+struct AbsatzFall {
+    const char* name;
+    std::string rtf;
+    std::vector<Absatzformat> formate;  // one per paragraph
+};
+
+class RtfAbsatz : public ::testing::TestWithParam<AbsatzFall> {};
+
+TEST_P(RtfAbsatz, Formate) {
+    std::vector<Absatzformat> formate;
+    for (const Absatz& absatz : Rtf_lesen(GetParam().rtf).Absaetze) formate.push_back(absatz.Format);
+    EXPECT_EQ(formate, GetParam().formate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RtfAbsatz,
+    ::testing::Values(
+        AbsatzFall{"EinzuegeUndAbstaende",
+                   "{\\rtf1\\li720\\ri360\\fi-360\\sb120\\sa200\\sl276\\slmult1 a\\par}",
+                   {{.Einzug_links = 720, .Einzug_rechts = 360, .Erste_zeile = -360, .Abstand_vor = 120,
+                     .Abstand_nach = 200, .Zeilenabstand = 276, .Zeilen_mehrfach = true}}},
+        AbsatzFall{"Ausrichtungen", "{\\rtf1\\qc a\\par\\qr b\\par\\qj c\\par\\ql d\\par}",
+                   {{.Ausrichtung = Absatzausrichtung::Mitte},
+                    {.Ausrichtung = Absatzausrichtung::Rechts},
+                    {.Ausrichtung = Absatzausrichtung::Block},
+                    {}}},
+        AbsatzFall{"PardSetztZurueck", "{\\rtf1\\li720\\qc\\tx100 a\\par\\pard b\\par}",
+                   {{.Einzug_links = 720, .Ausrichtung = Absatzausrichtung::Mitte, .Tabstopps = {{100}}}, {}}},
+        AbsatzFall{"FormatAmAbsatzendeGilt", "{\\rtf1 a\\sa100\\par}", {{.Abstand_nach = 100}}},
+        AbsatzFall{"GruppeStelltAbsatzformatWiederHer", "{\\rtf1{\\li100 a\\par}b\\par}",
+                   {{.Einzug_links = 100}, {}}},
+        AbsatzFall{"Tabstopps", "{\\rtf1\\tx720\\tqr\\tx5000\\tqc\\tx3000\\tqdec\\tx4000\\tx6000 a\\par}",
+                   {{.Tabstopps = {{720, Tabart::Links},
+                                   {5000, Tabart::Rechts},
+                                   {3000, Tabart::Mitte},
+                                   {4000, Tabart::Dezimal},
+                                   {6000, Tabart::Links}}}}},
+        AbsatzFall{"Liste", "{\\rtf1\\pard\\ls1\\ilvl2{\\listtext \\'b7\\tab}a\\par\\pard b\\par}",
+                   {{.Liste = 1, .Ebene = 2}, {}}},
+        AbsatzFall{"ZeilenumbruchTeiltNicht", "{\\rtf1\\li50 a\\line b\\par}", {{.Einzug_links = 50}}}),
+    Fallname{});
+
+// A file with a style sheet, a list, a table and a picture, as a word processor writes it.
+const std::string Tabelle_und_bild =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n"
+    "{\\stylesheet{\\s0 Normal;}}\r\n"
+    "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\'b7;}}\\listid7}}\r\n"
+    "\\pard\\sa120\\qc\\b Kopf\\b0\\par\r\n"
+    "\\pard\\ls1\\li360\\fi-360{\\listtext\\'b7\\tab}Punkt\\par\r\n"
+    "\\trowd\\trgaph108\\cellx2000\\cellx4000\\pard\\intbl\\b A\\b0\\cell B\\cell\\row\r\n"
+    "\\trowd\\trgaph108\\cellx2000\\cellx4000\\pard\\intbl C\\cell{\\i D}\\cell\\row\r\n"
+    "\\pard Bild: {\\pict\\pngblip\\picw2\\pich2\\picwgoal30\\pichgoal30 89504e47{\\*\\blipuid 00}\\bin3 }}x"
+    "\r\n0d0a}\\tab Ende\\par\r\n"
+    "}";
+
+TEST(RtfLesen, TabelleUndBildBleibenAnIhremPlatz) {
+    const RtfDokument dokument = Rtf_lesen(Tabelle_und_bild);
+    ASSERT_EQ(dokument.Kopf.size(), 2u);
+    EXPECT_EQ(dokument.Kopf[0], "{\\stylesheet{\\s0 Normal;}}");
+    EXPECT_TRUE(dokument.Kopf[1].starts_with("{\\*\\listtable") && dokument.Kopf[1].ends_with("\\listid7}}"));
+    EXPECT_EQ(dokument.Zeilen(), (Zeilen{"Kopf", "Punkt", "", "", "Bild: \tEnde"}));
+    ASSERT_EQ(dokument.Absaetze.size(), 5u);
+    EXPECT_EQ(dokument.Absaetze[1].Format, (Absatzformat{.Einzug_links = 360, .Erste_zeile = -360, .Liste = 1}));
+    EXPECT_EQ(dokument.Absaetze[1].Laeufe.front().Roh, "{\\listtext\\'b7\\tab}");
+    EXPECT_EQ(dokument.Absaetze[2].Roh,
+              "\\trowd\\trgaph108\\cellx2000\\cellx4000\\pard\\intbl\\b A\\b0\\cell B\\cell\\row");
+    EXPECT_EQ(dokument.Absaetze[3].Roh,
+              "\\trowd\\trgaph108\\cellx2000\\cellx4000\\pard\\intbl C\\cell{\\i D}\\cell\\row");
+    // The binary bytes hold a brace that must not end the picture.
+    const auto& bild = dokument.Absaetze[4].Laeufe.at(1).Roh;
+    EXPECT_TRUE(bild.starts_with("{\\pict\\pngblip") && bild.ends_with("0d0a}")) << bild;
+    EXPECT_EQ(Rtf_lesen(Rtf_schreiben(dokument)), dokument) << Rtf_schreiben(dokument);
+}
+
+// Whatever part of a file arrives, what was read is written and read back alike:
+// a group or row cut short is closed when it is kept.
+TEST(RtfLesen, JederAbgeschnitteneAnfangUeberstehtDieRundreise) {
+    for (std::size_t laenge = 0; laenge <= Tabelle_und_bild.size(); ++laenge) {
+        const RtfDokument gelesen = Rtf_lesen(std::string_view(Tabelle_und_bild).substr(0, laenge));
+        const std::string geschrieben = Rtf_schreiben(gelesen);
+        ASSERT_EQ(Rtf_lesen(geschrieben), gelesen) << laenge << "\n" << geschrieben;
+    }
+}
 
 // --- Text that is not RTF ------------------------------------------------------------------
 
@@ -345,6 +453,23 @@ INSTANTIATE_TEST_SUITE_P(
                            Textlauf{.Text = "c", .Schrift = "Ω 😀"}, Textlauf{.Text = "d", .Schrift = ""}}}}}},
         // Controls other than line ends, as a plain-text file or a font name may hold them.
         RundFall{"Steuerbytes", {{Absatz{{lauf(std::string("a\0b\x01\x1f" "c", 6))}}}}},
+        RundFall{"Absatzformate",
+                 {{Absatz{{lauf("a")}, {.Einzug_links = 720, .Erste_zeile = -360, .Abstand_nach = 200}},
+                   Absatz{{lauf("b")}, {.Einzug_links = 720, .Erste_zeile = -360, .Abstand_nach = 200}},
+                   Absatz{{lauf("c")}},
+                   Absatz{{lauf("1")},
+                          {.Einzug_rechts = 100, .Abstand_vor = 60, .Zeilenabstand = -300,
+                           .Ausrichtung = Absatzausrichtung::Block,
+                           .Tabstopps = {{500, Tabart::Dezimal}, {900, Tabart::Rechts}, {1200, Tabart::Mitte}},
+                           .Liste = 3, .Ebene = 1}},
+                   Absatz{{}, {.Zeilen_mehrfach = true, .Ausrichtung = Absatzausrichtung::Rechts}}}}},
+        RundFall{"Zeilenumbruch", {{Absatz{{lauf("a\u2028b\u2028"), fett("\u2028c")}}}}},
+        // A kept row may leave bold or an indent set; what follows it keeps its own.
+        RundFall{"RohesAnSeinemPlatz",
+                 {{Absatz{{lauf("a"), roh("{\\pict\\picw10 ff}"), fett("b"), roh("{\\*\\x y}")}, {.Einzug_links = 50}},
+                   Absatz{{}, {}, "\\trowd\\cellx1000\\pard\\intbl\\li99\\b\\fs40 a\\cell\\row"},
+                   Absatz{{lauf("c")}}},
+                  {"{\\stylesheet{\\s0 Normal;}}", "{\\*\\listtable{\\list\\listid1}}"}}},
         RundFall{"SteuerbytesImSchriftnamen",
                  {{Absatz{{Textlauf{.Text = "a", .Schrift = "Sym\x02" "bol"}, Textlauf{.Text = "b", .Schrift = "Zwei\r\nZeilen\t"}}}}}}),
     Fallname{});
