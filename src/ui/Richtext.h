@@ -1,6 +1,8 @@
 // The rich-text model of the platform layer shown in and read back from Qt's
-// text document: paragraphs become blocks, runs become fragments with bold,
-// italic, underline, size, colour and font.
+// text document: paragraphs become blocks with their indents, spacing,
+// alignment and tab stops, runs become fragments with bold, italic, underline,
+// size, colour and font. What Qt cannot show (kept RTF groups and table rows,
+// list membership) rides along in the formats and comes back unchanged.
 #pragma once
 
 #include "plattform/rtf.h"

@@ -3,13 +3,19 @@
 
 #include "ui/Fensterumgebung.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using plattform::Absatz;
+using plattform::Absatzausrichtung;
+using plattform::Absatzformat;
+using plattform::Tabart;
 using plattform::RtfDokument;
 using plattform::Textlauf;
 
@@ -29,6 +35,12 @@ TEST_P(Richtext, ZurueckGelesenWieGezeigt) {
     EXPECT_EQ(ui::Dokument_lesen(dokument), GetParam().dokument);
 }
 
+Textlauf roh(std::string gruppe) {
+    Textlauf lauf;
+    lauf.Roh = std::move(gruppe);
+    return lauf;
+}
+
 const Textlauf fett{.Text = "fett ", .Fett = true};
 const Textlauf bunt{.Text = "Grüße", .Kursiv = true, .Unterstrichen = true, .Halbpunkte = 28, .Farbe = 0xC00010,
                     .Schrift = "Times New Roman"};
@@ -39,15 +51,55 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"EinLauf", {{Absatz{{Textlauf{.Text = "a"}}}}}},
                       Fall{"Formate", {{Absatz{{fett, bunt}}, Absatz{{bunt}}}}},
                       Fall{"LeereAbsaetzeDazwischen", {{Absatz{{fett}}, Absatz{}, Absatz{}, Absatz{{bunt}}}}},
-                      Fall{"HalbePunkte", {{Absatz{{Textlauf{.Text = "klein", .Halbpunkte = 17}}}}}}),
+                      Fall{"HalbePunkte", {{Absatz{{Textlauf{.Text = "klein", .Halbpunkte = 17}}}}}},
+                      Fall{"Absatzformate",
+                           {{Absatz{{fett}, {.Einzug_links = 720, .Einzug_rechts = 350, .Erste_zeile = -360,
+                                             .Abstand_vor = 120, .Abstand_nach = 200, .Zeilenabstand = 276,
+                                             .Zeilen_mehrfach = true, .Ausrichtung = Absatzausrichtung::Block}},
+                             Absatz{{bunt}, {.Zeilenabstand = 250, .Ausrichtung = Absatzausrichtung::Mitte}},
+                             Absatz{{bunt}, {.Zeilenabstand = -301, .Ausrichtung = Absatzausrichtung::Rechts}},
+                             Absatz{{}, {.Zeilen_mehrfach = true}},
+                             Absatz{{fett},
+                                    {.Tabstopps = {{700, Tabart::Links}, {2001, Tabart::Rechts}, {3000, Tabart::Mitte},
+                                                   {4000, Tabart::Dezimal}},
+                                     .Liste = 2, .Ebene = 1}}}}},
+                      Fall{"ZeilenumbruchImAbsatz", {{Absatz{{Textlauf{.Text = "a\u2028b"}}}}}},
+                      Fall{"RohesBleibt",
+                           {{Absatz{{roh("{\\listtext\\'b7\\tab}"), fett, roh("{\\pict 00}"), roh("{\\pict 00}")}},
+                             Absatz{{}, {}, "\\trowd\\cellx100 a\\cell\\row"},
+                             Absatz{{bunt}}},
+                            {"{\\stylesheet{\\s0 Normal;}}"}}},
+                      Fall{"NurEineTabellenzeile", {{Absatz{{}, {}, "\\trowd\\cellx100 a\\cell\\row"}}}}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
-// A line break typed with Shift+Enter starts a paragraph of the model.
-TEST(RichtextLesen, ZeilenumbruchImAbsatzWirdAbsatz) {
+// A line break typed with Shift+Enter stays inside its paragraph.
+TEST(RichtextLesen, ZeilenumbruchBleibtImAbsatz) {
     Qt_starten();
     QTextDocument dokument;
     dokument.setPlainText(QStringLiteral("a") + QChar(QChar::LineSeparator) + QStringLiteral("b"));
-    EXPECT_EQ(ui::Dokument_lesen(dokument).Zeilen(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ui::Dokument_lesen(dokument).Zeilen(), (std::vector<std::string>{"a\u2028b"}));
+}
+
+// Typing into one paragraph changes that paragraph's text and nothing else.
+TEST(RichtextBearbeiten, TippenAendertNurDenAbsatz) {
+    Qt_starten();
+    const RtfDokument vorher{{Absatz{{fett}, {.Abstand_nach = 200, .Ausrichtung = Absatzausrichtung::Mitte}},
+                              Absatz{{roh("{\\listtext\\'b7\\tab}"), Textlauf{.Text = "Punkt"}},
+                                     {.Einzug_links = 360, .Erste_zeile = -360, .Liste = 1}},
+                              Absatz{{bunt}, {.Einzug_rechts = 100, .Zeilenabstand = 276, .Zeilen_mehrfach = true,
+                                              .Tabstopps = {{900, Tabart::Rechts}}}},
+                              Absatz{{}, {}, "\\trowd\\cellx100 a\\cell\\row"}},
+                             {"{\\*\\listtable{\\list\\listid1}}"}};
+    QTextEdit edit;
+    ui::Dokument_anzeigen(vorher, *edit.document());
+    QTextCursor cursor(edit.document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    edit.setTextCursor(cursor);
+    edit.insertPlainText(QStringLiteral(" neu"));
+
+    RtfDokument erwartet = vorher;
+    erwartet.Absaetze[1].Laeufe[1].Text = "Punkt neu";
+    EXPECT_EQ(ui::Dokument_lesen(*edit.document()), erwartet);
 }
 
 }  // namespace
