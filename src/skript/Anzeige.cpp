@@ -22,6 +22,42 @@ void tabelle_zeigen(std::ostream& aus, const std::string& name, const plattform:
     }
 }
 
+// A paragraph's layout in RTF's words, only what differs from a plain
+// paragraph; empty for a plain one. A kept table row is "Tabellenzeile".
+std::string absatzformat(const plattform::Absatz& absatz) {
+    if (!absatz.Roh.empty()) return " Tabellenzeile";
+    const plattform::Absatzformat& format = absatz.Format;
+    std::string text;
+    const auto wort = [&text](const char* name, int wert) {
+        if (wert != 0) text += std::string(" ") + name + std::to_string(wert);
+    };
+    wort("li", format.Einzug_links);
+    wort("ri", format.Einzug_rechts);
+    wort("fi", format.Erste_zeile);
+    wort("sb", format.Abstand_vor);
+    wort("sa", format.Abstand_nach);
+    wort("sl", format.Zeilenabstand);
+    if (format.Zeilen_mehrfach) text += " slmult1";
+    switch (format.Ausrichtung) {
+    case plattform::Absatzausrichtung::Links: break;
+    case plattform::Absatzausrichtung::Mitte: text += " qc"; break;
+    case plattform::Absatzausrichtung::Rechts: text += " qr"; break;
+    case plattform::Absatzausrichtung::Block: text += " qj"; break;
+    }
+    for (const plattform::Tabstopp& stopp : format.Tabstopps) {
+        switch (stopp.Art) {
+        case plattform::Tabart::Links: break;
+        case plattform::Tabart::Mitte: text += " tqc"; break;
+        case plattform::Tabart::Rechts: text += " tqr"; break;
+        case plattform::Tabart::Dezimal: text += " tqdec"; break;
+        }
+        text += " tx" + std::to_string(stopp.Position);
+    }
+    wort("ls", format.Liste);
+    wort("ilvl", format.Ebene);
+    return text;
+}
+
 // A picture built into the program by its name, a picture file relative to the
 // installation folder, with "/".
 std::string bildname(const plattform::TImage& bild, const std::string& programmpfad) {
@@ -51,7 +87,11 @@ bool Steuerelement_zeigen(std::ostream& aus, const std::string& name, const plat
     } else if (const auto* text = dynamic_cast<const plattform::TRichEdit*>(&element)) {
         const auto zeilen = text->Lines();
         aus << name << ": " << zeilen.size() << " Zeilen\n";
-        for (std::size_t i = 0; i < zeilen.size(); ++i) aus << name << '[' << i << "] = " << zeilen[i] << '\n';
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            aus << name << '[' << i << "] = " << zeilen[i] << '\n';
+            const std::string format = absatzformat(text->Dokument().Absaetze[i]);
+            if (!format.empty()) aus << name << '[' << i << "] Absatz:" << format << '\n';
+        }
     } else if (const auto* bild = dynamic_cast<const plattform::TImage*>(&element)) {
         aus << name << " = " << bildname(*bild, programmpfad) << '\n';
     } else {
