@@ -56,9 +56,12 @@ struct Rohende {
 };
 
 // From a group's '{', the end is after its '}'; from a table row's \trowd,
-// after its \row, or before a '}' that closes the group around the row.
+// after its \row, or before a '}' that closes the group around the row. Word
+// ends a row inside a group of its own ("{\trowd ... \row}"); the row then
+// ends with that group.
 Rohende roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
     int tiefe = 0;
+    bool row_in_gruppe = false;
     while (pos < quelle.size()) {
         const char c = quelle[pos];
         if (c == '{') {
@@ -68,6 +71,7 @@ Rohende roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
             if (zeile && tiefe == 0) return {pos, 0};
             ++pos;
             if (--tiefe == 0 && !zeile) return {pos, 0};
+            if (tiefe == 0 && row_in_gruppe) return {pos, 0, true};
         } else if (c != '\\') {
             ++pos;
         } else if (pos + 1 < quelle.size() && ist_buchstabe(quelle[pos + 1])) {
@@ -87,15 +91,18 @@ Rohende roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
                 if (zahl > quelle.size() - pos) return {wortanfang - 1, tiefe};
                 pos += zahl;
             }
-            if (zeile && tiefe == 0 && wort == "row") return {pos, 0, true};
+            if (zeile && wort == "row") {
+                if (tiefe == 0) return {pos, 0, true};
+                row_in_gruppe = true;
+            }
         } else if (pos + 1 < quelle.size()) {
             pos += 2;
         } else {
             // A lone backslash at the end would escape the closing brace.
-            return {pos, tiefe};
+            return {pos, tiefe, row_in_gruppe};
         }
     }
-    return {pos, tiefe};
+    return {pos, tiefe, row_in_gruppe};
 }
 
 bool ist_sonderzeichen(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }

@@ -106,6 +106,19 @@ TEST(RtfLesen, WordpadDatei) {
         },
         {"{\\*\\generator Riched20 10.0.19041}"}};
     EXPECT_EQ(Rtf_lesen(rtf), erwartet);
+    EXPECT_EQ(Rtf_lesen(Rtf_schreiben(erwartet)), erwartet);
+}
+
+// Word repeats the row's properties in a group that holds its \row; the row
+// ends with that group and the text after it is text again.
+TEST(RtfLesen, WordZeileEndetMitIhrerGruppe) {
+    const std::string zeile =
+        "\\trowd\\irow0\\cellx2000\\pard\\plain\\intbl A\\cell\\pard\\plain\\intbl{\\trowd\\irow0\\cellx2000\\row}";
+    const RtfDokument dokument = Rtf_lesen("{\\rtf1 " + zeile + "\\pard danach\\par}");
+    ASSERT_EQ(dokument.Absaetze.size(), 2u);
+    EXPECT_EQ(dokument.Absaetze[0].Roh, zeile);
+    EXPECT_EQ(dokument.Zeilen()[1], "danach");
+    EXPECT_EQ(Rtf_lesen(Rtf_schreiben(dokument)), dokument);
 }
 
 // --- Syntax: which text comes out ----------------------------------------------------------
@@ -273,10 +286,13 @@ TEST(RtfLesen, TabelleUndBildBleibenAnIhremPlatz) {
 // Whatever part of a file arrives, what was read is written and read back alike:
 // a group or row cut short is closed when it is kept.
 TEST(RtfLesen, JederAbgeschnitteneAnfangUeberstehtDieRundreise) {
-    for (std::size_t laenge = 0; laenge <= Tabelle_und_bild.size(); ++laenge) {
-        const RtfDokument gelesen = Rtf_lesen(std::string_view(Tabelle_und_bild).substr(0, laenge));
-        const std::string geschrieben = Rtf_schreiben(gelesen);
-        ASSERT_EQ(Rtf_lesen(geschrieben), gelesen) << laenge << "\n" << geschrieben;
+    const std::string word_zeile = "{\\rtf1 \\trowd\\cellx20\\pard\\intbl A\\cell{\\trowd\\cellx20\\row}x\\par}";
+    for (const std::string& datei : {Tabelle_und_bild, word_zeile}) {
+        for (std::size_t laenge = 0; laenge <= datei.size(); ++laenge) {
+            const RtfDokument gelesen = Rtf_lesen(std::string_view(datei).substr(0, laenge));
+            const std::string geschrieben = Rtf_schreiben(gelesen);
+            ASSERT_EQ(Rtf_lesen(geschrieben), gelesen) << laenge << "\n" << geschrieben;
+        }
     }
 }
 
