@@ -1,4 +1,5 @@
 #include "plattform/rtf.h"
+#include "plattform/rtf_roh.h"
 
 #include "plattform/textdatei.h"
 #include "plattform/zeichen.h"
@@ -28,9 +29,6 @@ constexpr auto Rohe_ziele = std::to_array<std::string_view>({
 // Beyond this depth groups are only counted, so hostile nesting cannot exhaust memory.
 constexpr std::size_t Maximaltiefe = 10000;
 
-bool ist_buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
-
 // Verworfen: groups beyond the maximal depth, or inside the font and colour tables.
 enum class Ziel { Text, Schrifttabelle, Farbtabelle, Verworfen };
 
@@ -48,62 +46,6 @@ struct Zustand {
     std::size_t anfang = 0;         // where the group's '{' stands
 };
 
-// Where verbatim RTF ends and how many of its braces the source leaves open.
-struct Rohende {
-    std::size_t pos;
-    int offen;
-    bool mit_row = false;  // a table row ended by its \row
-};
-
-// From a group's '{', the end is after its '}'; from a table row's \trowd,
-// after its \row, or before a '}' that closes the group around the row. Word
-// ends a row inside a group of its own ("{\trowd ... \row}"); the row then
-// ends with that group.
-Rohende roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
-    int tiefe = 0;
-    bool row_in_gruppe = false;
-    while (pos < quelle.size()) {
-        const char c = quelle[pos];
-        if (c == '{') {
-            ++tiefe;
-            ++pos;
-        } else if (c == '}') {
-            if (zeile && tiefe == 0) return {pos, 0};
-            ++pos;
-            if (--tiefe == 0 && !zeile) return {pos, 0};
-            if (tiefe == 0 && row_in_gruppe) return {pos, 0, true};
-        } else if (c != '\\') {
-            ++pos;
-        } else if (pos + 1 < quelle.size() && ist_buchstabe(quelle[pos + 1])) {
-            const std::size_t wortanfang = ++pos;
-            while (pos < quelle.size() && ist_buchstabe(quelle[pos])) ++pos;
-            const std::string_view wort = quelle.substr(wortanfang, pos - wortanfang);
-            if (pos < quelle.size() && quelle[pos] == '-') ++pos;
-            std::size_t zahl = 0;
-            while (pos < quelle.size() && ist_ziffer(quelle[pos])) {
-                zahl = std::min<std::size_t>(zahl * 10 + static_cast<std::size_t>(quelle[pos] - '0'), quelle.size());
-                ++pos;
-            }
-            if (pos < quelle.size() && quelle[pos] == ' ') ++pos;
-            // Binary data may hold braces and backslashes. Cut short, it would
-            // swallow the braces that close the kept RTF, so it is left out.
-            if (wort == "bin") {
-                if (zahl > quelle.size() - pos) return {wortanfang - 1, tiefe};
-                pos += zahl;
-            }
-            if (zeile && wort == "row") {
-                if (tiefe == 0) return {pos, 0, true};
-                row_in_gruppe = true;
-            }
-        } else if (pos + 1 < quelle.size()) {
-            pos += 2;
-        } else {
-            // A lone backslash at the end would escape the closing brace.
-            return {pos, tiefe, row_in_gruppe};
-        }
-    }
-    return {pos, tiefe, row_in_gruppe};
-}
 
 bool ist_sonderzeichen(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
 
@@ -167,7 +109,7 @@ private:
     // belongs to the document's head, else to the paragraph at its place.
     void gruppe_roh() {
         const std::size_t anfang = oben().anfang;
-        const Rohende ende = roh_ende(quelle_, anfang, false);
+        const Rohende ende = Roh_ende(quelle_, anfang, false);
         std::string roh(quelle_.substr(anfang, ende.pos - anfang));
         roh.append(static_cast<std::size_t>(ende.offen), '}');
         pos_ = ende.pos;
@@ -183,7 +125,7 @@ private:
 
     // A table row from its \trowd, kept verbatim as a paragraph of its own.
     void tabellenzeile(std::size_t anfang) {
-        const Rohende ende = roh_ende(quelle_, anfang, true);
+        const Rohende ende = Roh_ende(quelle_, anfang, true);
         Absatz zeile;
         zeile.Roh = quelle_.substr(anfang, ende.pos - anfang);
         zeile.Roh.append(static_cast<std::size_t>(ende.offen), '}');
@@ -213,7 +155,7 @@ private:
     void steuerung() {
         if (pos_ >= quelle_.size()) return;
         const char c = quelle_[pos_];
-        if (ist_buchstabe(c)) {
+        if (Ist_rtf_buchstabe(c)) {
             steuerwort();
             return;
         }
@@ -262,16 +204,16 @@ private:
 
     void steuerwort() {
         const std::size_t anfang = pos_;
-        while (pos_ < quelle_.size() && ist_buchstabe(quelle_[pos_])) ++pos_;
+        while (pos_ < quelle_.size() && Ist_rtf_buchstabe(quelle_[pos_])) ++pos_;
         const std::string_view wort = quelle_.substr(anfang, pos_ - anfang);
         bool negativ = false;
-        if (pos_ + 1 < quelle_.size() && quelle_[pos_] == '-' && ist_ziffer(quelle_[pos_ + 1])) {
+        if (pos_ + 1 < quelle_.size() && quelle_[pos_] == '-' && Ist_rtf_ziffer(quelle_[pos_ + 1])) {
             negativ = true;
             ++pos_;
         }
         bool hat_wert = false;
         std::int64_t betrag = 0;
-        while (pos_ < quelle_.size() && ist_ziffer(quelle_[pos_])) {
+        while (pos_ < quelle_.size() && Ist_rtf_ziffer(quelle_[pos_])) {
             hat_wert = true;
             // Saturate so that absurdly long numbers stay in range.
             betrag = std::min<std::int64_t>(betrag * 10 + (quelle_[pos_] - '0'), std::int64_t{INT_MAX} + 1);

@@ -1,0 +1,54 @@
+#include "plattform/rtf_roh.h"
+
+#include <algorithm>
+
+namespace plattform {
+
+Rohende Roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
+    int tiefe = 0;
+    bool row_in_gruppe = false;
+    while (pos < quelle.size()) {
+        const char c = quelle[pos];
+        if (c == '{') {
+            ++tiefe;
+            ++pos;
+        } else if (c == '}') {
+            if (zeile && tiefe == 0) return {pos, 0};
+            ++pos;
+            if (--tiefe == 0 && !zeile) return {pos, 0};
+            if (tiefe == 0 && row_in_gruppe) return {pos, 0, true};
+        } else if (c != '\\') {
+            ++pos;
+        } else if (pos + 1 < quelle.size() && Ist_rtf_buchstabe(quelle[pos + 1])) {
+            const std::size_t wortanfang = ++pos;
+            while (pos < quelle.size() && Ist_rtf_buchstabe(quelle[pos])) ++pos;
+            const std::string_view wort = quelle.substr(wortanfang, pos - wortanfang);
+            const bool negativ = pos < quelle.size() && quelle[pos] == '-';
+            if (negativ) ++pos;
+            std::size_t zahl = 0;
+            while (pos < quelle.size() && Ist_rtf_ziffer(quelle[pos])) {
+                zahl = std::min<std::size_t>(zahl * 10 + static_cast<std::size_t>(quelle[pos] - '0'), quelle.size());
+                ++pos;
+            }
+            if (pos < quelle.size() && quelle[pos] == ' ') ++pos;
+            // Binary data may hold braces and backslashes. Cut short, it would
+            // swallow the braces that close the kept RTF, so it is left out.
+            if (wort == "bin" && !negativ) {
+                if (zahl > quelle.size() - pos) return {wortanfang - 1, tiefe, row_in_gruppe};
+                pos += zahl;
+            }
+            if (zeile && wort == "row") {
+                if (tiefe == 0) return {pos, 0, true};
+                row_in_gruppe = true;
+            }
+        } else if (pos + 1 < quelle.size()) {
+            pos += 2;
+        } else {
+            // A lone backslash at the end would escape the closing brace.
+            return {pos, tiefe, row_in_gruppe};
+        }
+    }
+    return {pos, tiefe, row_in_gruppe};
+}
+
+}  // namespace plattform
