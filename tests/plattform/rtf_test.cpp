@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatFall{"FarbeOhneAutomatikeintrag", "{\\rtf1{\\colortbl\\red0\\green0\\blue255;\\red255\\green255\\blue255;}\\cf0 a\\cf1 b}",
                    {Textlauf{.Text = "a", .Farbe = 0x0000FF}, Textlauf{.Text = "b", .Farbe = 0xFFFFFF}}},
         FormatFall{"BildInLaufOhneFolgen", "{\\rtf1\\b a{\\pict\\b0\\par 00}b}",
-                   {fett("a"), roh("{\\pict\\b0\\par 00}"), fett("b")}}),
+                   {fett("a"), roh("{\\pict\\b0\\par 00}"), fett("b")}},
+        FormatFall{"NegativesBinImBild", "{\\rtf1 a{\\pict\\bin-5 }b}", {lauf("a"), roh("{\\pict\\bin-5 }"), lauf("b")}}),
     Fallname{});
 
 // --- Paragraph formatting -----------------------------------------------------------------
