@@ -60,7 +60,11 @@ bool Gueltige_ProgID(std::string_view progid) {
 }
 
 std::string Socketpfad(const std::string& registrierungsordner, std::string_view progid) {
-    return registrierungsordner + "/" + std::string(progid);
+    // COM finds a class by its ProgID whatever the case; one spelling per socket does the same.
+    std::string name(progid);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return registrierungsordner + "/" + name;
 }
 
 bool Rahmen_senden(int fd, std::string_view inhalt) {
