@@ -104,6 +104,9 @@ private:
 
     // True where a group or table row may be kept verbatim: in the text, at a depth that is held.
     bool roh_moeglich() { return ueberzaehlig_ == 0 && !stapel_.empty() && oben().ziel == Ziel::Text; }
+    // The document's own group holds its text, which is read already: a
+    // destination word there drops the rest instead of keeping it all verbatim.
+    bool gruppe_roh_moeglich() { return roh_moeglich() && stapel_.size() > 1; }
 
     // The current group, from its '{', as verbatim RTF: before any text it
     // belongs to the document's head, else to the paragraph at its place.
@@ -186,7 +189,7 @@ private:
             if (!auslassen()) zeichen('-');
             break;
         case '*':
-            if (roh_moeglich())
+            if (gruppe_roh_moeglich())
                 gruppe_roh();
             else if (!stapel_.empty())
                 oben().ziel = Ziel::Verworfen;
@@ -226,7 +229,7 @@ private:
             tabellenzeile(anfang - 1);
             return;
         }
-        if (roh_moeglich() && std::ranges::find(Rohe_ziele, wort) != Rohe_ziele.end()) {
+        if (gruppe_roh_moeglich() && std::ranges::find(Rohe_ziele, wort) != Rohe_ziele.end()) {
             gruppe_roh();
             return;
         }

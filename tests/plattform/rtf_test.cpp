@@ -297,6 +297,18 @@ TEST(RtfLesen, JederAbgeschnitteneAnfangUeberstehtDieRundreise) {
     }
 }
 
+// A destination word in the document's own group keeps nothing verbatim: the
+// text before it is read already, and what follows it is dropped.
+TEST(RtfLesen, ZielInDerDokumentgruppe) {
+    for (const std::string datei : {"{\\rtf a\\xe b}", "{\\rtf a\\*\\xyz b}", "{\\rtf\xE4\\xe"}) {
+        const RtfDokument gelesen = Rtf_lesen(datei);
+        EXPECT_TRUE(gelesen.Kopf.empty()) << datei;
+        ASSERT_EQ(gelesen.Absaetze.size(), 1u) << datei;
+        EXPECT_EQ(gelesen.Absaetze[0].Laeufe.size(), 1u) << datei;
+        EXPECT_EQ(Rtf_lesen(Rtf_schreiben(gelesen)), gelesen) << datei;
+    }
+}
+
 // --- Text that is not RTF ------------------------------------------------------------------
 
 struct KlartextFall {
