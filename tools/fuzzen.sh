@@ -28,9 +28,12 @@ laufen() {
     python3 fuzz/saat.py "$ziel" "$saat"
     local status=0
     # detect_leaks is on by default; -timeout catches a hang, -rss_limit_mb and
-    # -malloc_limit_mb an unbounded allocation.
-    "$ordner/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
-        -print_final_stats=1 -artifact_prefix="$funde/" "$korpus" "$saat" "$PWD/fuzz/funde/$ziel" >"$log" 2>&1 || status=$?
+    # -malloc_limit_mb an unbounded allocation (the table grid may take 420 MB
+    # for one table by design, and the sanitizer's allocator keeps what was
+    # freed). Should libFuzzer's own report hang, the outer timeout ends it.
+    timeout -k 10 $((sekunden + 120)) \
+        "$ordner/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=3072 -malloc_limit_mb=1024 \
+            -print_final_stats=1 -artifact_prefix="$funde/" "$korpus" "$saat" "$PWD/fuzz/funde/$ziel" >"$log" 2>&1 || status=$?
     local stand dauer
     stand=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || echo "cov: ? ft: ?")
     dauer=$(grep -oE 'Done [0-9]+ runs in [0-9]+ second' "$log" | sed -E 's/Done ([0-9]+) runs in ([0-9]+) second/\2 s, \1 Läufe/' || true)

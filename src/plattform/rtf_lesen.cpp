@@ -44,6 +44,7 @@ struct Zustand {
     Absatzformat absatz;
     Tabart tabart = Tabart::Links;  // of the next \tx
     std::size_t anfang = 0;         // where the group's '{' stands
+    bool beigetragen = false;       // the group has given text, a paragraph end or a kept part
 };
 
 
@@ -99,14 +100,18 @@ private:
             ++ueberzaehlig_;
         else
             stapel_.push_back(stapel_.back());
-        if (ueberzaehlig_ == 0) oben().anfang = pos_ - 1;
+        if (ueberzaehlig_ == 0) {
+            oben().anfang = pos_ - 1;
+            oben().beigetragen = false;
+        }
     }
 
     // True where a group or table row may be kept verbatim: in the text, at a depth that is held.
     bool roh_moeglich() { return ueberzaehlig_ == 0 && !stapel_.empty() && oben().ziel == Ziel::Text; }
-    // The document's own group holds its text, which is read already: a
-    // destination word there drops the rest instead of keeping it all verbatim.
-    bool gruppe_roh_moeglich() { return roh_moeglich() && stapel_.size() > 1; }
+    // A group is kept verbatim from its '{' only while nothing of it is in the
+    // document yet, or that would come twice; the document's own group never
+    // is. A destination word after that drops the rest of the group instead.
+    bool gruppe_roh_moeglich() { return roh_moeglich() && stapel_.size() > 1 && !oben().beigetragen; }
 
     // The current group, from its '{', as verbatim RTF: before any text it
     // belongs to the document's head, else to the paragraph at its place.
@@ -118,7 +123,10 @@ private:
         pos_ = ende.pos;
         auszulassen_ = 0;
         stapel_.pop_back();
-        if (stapel_.empty()) fertig_ = true;
+        if (stapel_.empty())
+            fertig_ = true;
+        else
+            oben().beigetragen = true;
         surrogat_abschliessen();
         if (dokument_.Absaetze.empty() && absatz_.Laeufe.empty())
             dokument_.Kopf.push_back(std::move(roh));
@@ -138,6 +146,7 @@ private:
         auszulassen_ = 0;
         if (!absatz_.Laeufe.empty()) absatz_beenden();
         dokument_.Absaetze.push_back(std::move(zeile));
+        oben().beigetragen = true;
     }
 
     void gruppe_schliessen() {
@@ -449,6 +458,7 @@ private:
             schrift_offen_ = true;
         } else if (z.ziel == Ziel::Text) {
             anhaengen(utf8, z);
+            z.beigetragen = true;
         }
     }
 
@@ -485,6 +495,7 @@ private:
         absatz_.Format = oben().absatz;
         dokument_.Absaetze.push_back(std::move(absatz_));
         absatz_ = {};
+        oben().beigetragen = true;
     }
 
     const Schriftname& schriftname(int nummer) const {

@@ -297,15 +297,27 @@ TEST(RtfLesen, JederAbgeschnitteneAnfangUeberstehtDieRundreise) {
     }
 }
 
-// A destination word in the document's own group keeps nothing verbatim: the
-// text before it is read already, and what follows it is dropped.
-TEST(RtfLesen, ZielInDerDokumentgruppe) {
-    for (const std::string datei : {"{\\rtf a\\xe b}", "{\\rtf a\\*\\xyz b}", "{\\rtf\xE4\\xe"}) {
-        const RtfDokument gelesen = Rtf_lesen(datei);
-        EXPECT_TRUE(gelesen.Kopf.empty()) << datei;
-        ASSERT_EQ(gelesen.Absaetze.size(), 1u) << datei;
-        EXPECT_EQ(gelesen.Absaetze[0].Laeufe.size(), 1u) << datei;
-        EXPECT_EQ(Rtf_lesen(Rtf_schreiben(gelesen)), gelesen) << datei;
+// A destination word after the group has given something to the document
+// keeps nothing verbatim, or that would come twice: the document's own group,
+// text, a paragraph end or a kept group before it. The rest of the group is dropped.
+TEST(RtfLesen, ZielNachInhaltDerGruppe) {
+    struct Fall {
+        const char* name;
+        std::string rtf;
+        Zeilen zeilen;
+    };
+    const Fall faelle[] = {
+        {"Dokumentgruppe", "{\\rtf a\\xe b}", {"a"}},
+        {"Dokumentgruppe_Stern", "{\\rtf a\\*\\xyz b}", {"a"}},
+        {"Dokumentgruppe_offen", "{\\rtf\xE4\\xe", {"ä"}},
+        {"Text_davor", "{\\rtf{q\\sp r}s}", {"qs"}},
+        {"Absatz_davor", "{\\rtf{\\par\\sp r}s}", {"", "s"}},
+        {"Gruppe_davor", "{\\rtf{{\\pict 00}\\*\\x r}s}", {"s"}},
+    };
+    for (const auto& fall : faelle) {
+        const RtfDokument gelesen = Rtf_lesen(fall.rtf);
+        EXPECT_EQ(gelesen.Zeilen(), fall.zeilen) << fall.name;
+        EXPECT_EQ(Rtf_lesen(Rtf_schreiben(gelesen)), gelesen) << fall.name;
     }
 }
 
