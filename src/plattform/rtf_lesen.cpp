@@ -159,9 +159,12 @@ private:
         // A table entry may lack its closing ';'.
         if (ziel == Ziel::Schrifttabelle && schrift_offen_) schrift_eintragen();
         if (ziel == Ziel::Farbtabelle && farbe_offen_) farbe_eintragen();
+        const bool beigetragen = oben().beigetragen;
         stapel_.pop_back();
         // Whatever follows the outermost group is not part of the document.
         if (stapel_.empty()) fertig_ = true;
+        // What a group gave, its enclosing group gave too: it can no longer be kept verbatim.
+        else if (beigetragen) oben().beigetragen = true;
     }
 
     void steuerung() {

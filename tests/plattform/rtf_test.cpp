@@ -313,6 +313,7 @@ TEST(RtfLesen, ZielNachInhaltDerGruppe) {
         {"Text_davor", "{\\rtf{q\\sp r}s}", {"qs"}},
         {"Absatz_davor", "{\\rtf{\\par\\sp r}s}", {"", "s"}},
         {"Gruppe_davor", "{\\rtf{{\\pict 00}\\*\\x r}s}", {"s"}},
+        {"Text_in_innerer_Gruppe_davor", "{\\rtf{{r}\\*", {"r"}},
     };
     for (const auto& fall : faelle) {
         const RtfDokument gelesen = Rtf_lesen(fall.rtf);
