@@ -103,5 +103,8 @@ struct RtfDokument {
 RtfDokument Rtf_lesen(std::string_view bytes);
 // Writes RTF that Rtf_lesen and WordPad-like editors read back unchanged.
 std::string Rtf_schreiben(const RtfDokument& dokument);
+// A paragraph's own properties as RTF control words without their backslash
+// ("li568", "qc", "tx720"), only what differs from a plain paragraph.
+std::vector<std::string> Absatzformat_woerter(const Absatzformat& format);
 
 }  // namespace plattform

@@ -107,13 +107,16 @@ private:
 // \pard and the paragraph's own properties, ended by a space.
 std::string absatzwoerter(const Absatzformat& format) {
     std::string woerter = "\\pard";
-    const auto wort = [&woerter](std::string_view name, int wert) {
-        woerter += '\\';
-        woerter += name;
-        woerter += std::to_string(wert);
-    };
-    const auto falls = [&wort](std::string_view name, int wert) {
-        if (wert != 0) wort(name, wert);
+    for (const std::string& wort : Absatzformat_woerter(format)) woerter += "\\" + wort;
+    return woerter + ' ';
+}
+
+}  // namespace
+
+std::vector<std::string> Absatzformat_woerter(const Absatzformat& format) {
+    std::vector<std::string> woerter;
+    const auto falls = [&woerter](const char* name, int wert) {
+        if (wert != 0) woerter.push_back(name + std::to_string(wert));
     };
     falls("li", format.Einzug_links);
     falls("ri", format.Einzug_rechts);
@@ -121,28 +124,26 @@ std::string absatzwoerter(const Absatzformat& format) {
     falls("sb", format.Abstand_vor);
     falls("sa", format.Abstand_nach);
     falls("sl", format.Zeilenabstand);
-    if (format.Zeilen_mehrfach) wort("slmult", 1);
+    if (format.Zeilen_mehrfach) woerter.push_back("slmult1");
     switch (format.Ausrichtung) {
     case Absatzausrichtung::Links: break;
-    case Absatzausrichtung::Mitte: woerter += "\\qc"; break;
-    case Absatzausrichtung::Rechts: woerter += "\\qr"; break;
-    case Absatzausrichtung::Block: woerter += "\\qj"; break;
+    case Absatzausrichtung::Mitte: woerter.push_back("qc"); break;
+    case Absatzausrichtung::Rechts: woerter.push_back("qr"); break;
+    case Absatzausrichtung::Block: woerter.push_back("qj"); break;
     }
     for (const Tabstopp& stopp : format.Tabstopps) {
         switch (stopp.Art) {
         case Tabart::Links: break;
-        case Tabart::Mitte: woerter += "\\tqc"; break;
-        case Tabart::Rechts: woerter += "\\tqr"; break;
-        case Tabart::Dezimal: woerter += "\\tqdec"; break;
+        case Tabart::Mitte: woerter.push_back("tqc"); break;
+        case Tabart::Rechts: woerter.push_back("tqr"); break;
+        case Tabart::Dezimal: woerter.push_back("tqdec"); break;
         }
-        wort("tx", stopp.Position);
+        woerter.push_back("tx" + std::to_string(stopp.Position));
     }
     falls("ls", format.Liste);
     falls("ilvl", format.Ebene);
-    return woerter + ' ';
+    return woerter;
 }
-
-}  // namespace
 
 std::string Rtf_schreiben(const RtfDokument& dokument) {
     // Font 0 is the model's default font, so text without \f reads back the same.

@@ -26,35 +26,8 @@ void tabelle_zeigen(std::ostream& aus, const std::string& name, const plattform:
 // paragraph; empty for a plain one. A kept table row is "Tabellenzeile".
 std::string absatzformat(const plattform::Absatz& absatz) {
     if (!absatz.Roh.empty()) return " Tabellenzeile";
-    const plattform::Absatzformat& format = absatz.Format;
     std::string text;
-    const auto wort = [&text](const char* name, int wert) {
-        if (wert != 0) text += std::string(" ") + name + std::to_string(wert);
-    };
-    wort("li", format.Einzug_links);
-    wort("ri", format.Einzug_rechts);
-    wort("fi", format.Erste_zeile);
-    wort("sb", format.Abstand_vor);
-    wort("sa", format.Abstand_nach);
-    wort("sl", format.Zeilenabstand);
-    if (format.Zeilen_mehrfach) text += " slmult1";
-    switch (format.Ausrichtung) {
-    case plattform::Absatzausrichtung::Links: break;
-    case plattform::Absatzausrichtung::Mitte: text += " qc"; break;
-    case plattform::Absatzausrichtung::Rechts: text += " qr"; break;
-    case plattform::Absatzausrichtung::Block: text += " qj"; break;
-    }
-    for (const plattform::Tabstopp& stopp : format.Tabstopps) {
-        switch (stopp.Art) {
-        case plattform::Tabart::Links: break;
-        case plattform::Tabart::Mitte: text += " tqc"; break;
-        case plattform::Tabart::Rechts: text += " tqr"; break;
-        case plattform::Tabart::Dezimal: text += " tqdec"; break;
-        }
-        text += " tx" + std::to_string(stopp.Position);
-    }
-    wort("ls", format.Liste);
-    wort("ilvl", format.Ebene);
+    for (const std::string& wort : plattform::Absatzformat_woerter(absatz.Format)) text += " " + wort;
     return text;
 }
 
