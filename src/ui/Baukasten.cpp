@@ -20,11 +20,13 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include <memory>
+#include <stdexcept>
 
 namespace ui {
 
@@ -49,15 +51,54 @@ void Anbinden(plattform::TComponent& modell, Widget* widget, std::function<void(
 
 }  // namespace
 
-void Baukasten::Seite(QWidget& seite) {
-    seite_ = &seite;
-    flaeche_ = dynamic_cast<Seitenflaeche*>(&seite);
+namespace {
+
+QRect Ort(const Fensterplan::Rechteck& r) { return {r.x, r.y, r.breite, r.hoehe}; }
+
+template <class Modell>
+Modell& Als(const Fensterplan::Steuerelement& element) {
+    return dynamic_cast<Modell&>(*element.modell);
 }
 
-QLabel* Baukasten::Text(const QString& text, int x, int y) {
-    auto* beschriftung = new QLabel(text, seite_);
+}  // namespace
+
+std::vector<QWidget*> Baukasten::Bauen(const std::vector<Fensterplan::Steuerelement>& elemente, QWidget& seite,
+                                       QSize groesse) {
+    std::vector<QWidget*> widgets;
+    for (const auto& element : elemente) {
+        seite_ = &seite;
+        flaeche_ = dynamic_cast<Seitenflaeche*>(&seite);
+        QWidget* widget = widgets.emplace_back(Bauen(element));
+        if (!flaeche_) continue;
+        if (element.anker == Fensterplan::Anker::Wachsend) flaeche_->Wachsend(*widget);
+        if (element.anker == Fensterplan::Anker::Unten_rechts) flaeche_->Unten_rechts(*widget);
+    }
+    if (auto* flaeche = dynamic_cast<Seitenflaeche*>(&seite)) flaeche->Entwurf_festhalten(groesse);
+    return widgets;
+}
+
+QWidget* Baukasten::Bauen(const Fensterplan::Steuerelement& e) {
+    using Fensterplan::Art;
+    switch (e.art) {
+    case Art::Text: return Text(e);
+    case Art::Beschriftung: return Beschriftung(Als<plattform::TLabel>(e), Ort(e.ort));
+    case Art::Feld: return Feld(Als<plattform::TEdit>(e), Ort(e.ort), q(e.text));
+    case Art::Liste: return Liste(Als<plattform::TListBox>(e), Ort(e.ort));
+    case Art::Auswahl: return Auswahl(Als<plattform::TComboBox>(e), Ort(e.ort));
+    case Art::Bild: return Bild(Als<plattform::TImage>(e), Ort(e.ort));
+    case Art::Seitenbild: return Seitenbild(Als<plattform::TImage>(e));
+    case Art::Knopf: return Knopf(Als<plattform::TSpeedButton>(e), Ort(e.ort));
+    case Art::Richtext: return Richtext(Als<plattform::TRichEdit>(e), Ort(e.ort), e.nur_lesen);
+    case Art::Tabelle: return Tabelle(Als<plattform::TStringGrid>(e), Ort(e.ort));
+    case Art::Reiter: return Reiter(e);
+    }
+    throw std::logic_error("unbekannte Art eines Steuerelements");
+}
+
+QLabel* Baukasten::Text(const Fensterplan::Steuerelement& element) {
+    auto* beschriftung = new QLabel(q(element.text), seite_);
     Beschriftung_gestalten(*beschriftung);
-    beschriftung->move(x, y);
+    beschriftung->move(element.ort.x, element.ort.y);
     beschriftung->adjustSize();
     return beschriftung;
 }
@@ -129,16 +170,12 @@ QComboBox* Baukasten::Auswahl(plattform::TComboBox& modell, QRect ort) {
     return auswahl;
 }
 
-Bildfeld* Baukasten::Bild(plattform::TImage& modell, int x, int y) {
+Bildfeld* Baukasten::Bild(plattform::TImage& modell, QRect ort) {
     auto* bild = new Bildfeld(modell, plattform_, form_, seite_, false);
     bild->setObjectName(q(modell.Name()));
-    if (bild->Bild().isNull()) bild->resize(dynamic_cast<TEImage*>(&modell) ? QSize(140, 50) : QSize(70, 70));
-    bild->move(x, y);
+    if (bild->Bild().isNull()) bild->resize(ort.size());
+    bild->move(ort.topLeft());
     return bild;
-}
-
-void Baukasten::Unten_rechts(QWidget& widget) {
-    if (flaeche_) flaeche_->Unten_rechts(widget);
 }
 
 Bildfeld* Baukasten::Seitenbild(plattform::TImage& modell) {
@@ -168,8 +205,6 @@ QTextEdit* Baukasten::Richtext(plattform::TRichEdit& modell, QRect ort, bool nur
     text->setAcceptRichText(!modell.PlainText);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setTabChangesFocus(true);
-    // What the user writes grows with the page; a note keeps its size.
-    if (flaeche_ && !nur_lesen) flaeche_->Wachsend(*text);
     // Code keeps its lines; notes and help texts wrap.
     if (modell.PlainText && !nur_lesen) text->setLineWrapMode(QTextEdit::NoWrap);
     // The user's own typing is in the widget already and is not shown again.
@@ -200,24 +235,25 @@ Tabellenansicht* Baukasten::Tabelle(plattform::TStringGrid& modell, QRect ort) {
     auto* tabelle = new Tabellenansicht(modell, plattform_, form_, seite_);
     tabelle->setObjectName(q(modell.Name()));
     tabelle->setGeometry(ort);
-    if (flaeche_) flaeche_->Wachsend(*tabelle);
     return tabelle;
 }
 
-QTabWidget* Baukasten::Reiter(plattform::TPageControl& modell, QRect ort, std::vector<Seitenflaeche*>& flaechen) {
+QTabWidget* Baukasten::Reiter(const Fensterplan::Steuerelement& element) {
+    auto& modell = Als<plattform::TPageControl>(element);
     auto* reiter = new QTabWidget(seite_);
-    reiter->setGeometry(ort);
-    if (flaeche_) flaeche_->Wachsend(*reiter);
+    reiter->setGeometry(Ort(element.ort));
     reiter->setStyleSheet(Knopfreiter_stil());
-    flaechen.clear();
-    for (const auto* blatt : modell.Seiten()) {
+    std::vector<Seitenflaeche*> flaechen;
+    for (const auto& seite : element.seiten) {
         Seitenflaeche* flaeche = nullptr;
-        QScrollArea* seite = Seite_mit_Rollbalken(q(blatt->Name()), flaeche);
-        Teal_faerben(*seite);
+        QScrollArea* rollen = Seite_mit_Rollbalken(q(seite.blatt->Name()), flaeche);
+        Teal_faerben(*rollen);
         Teal_faerben(*flaeche);
         flaechen.push_back(flaeche);
-        reiter->addTab(seite, q(blatt->Caption));
+        reiter->addTab(rollen, q(seite.blatt->Caption));
     }
+    const QSize seitengroesse = reiter->size() - QSize(0, reiter->tabBar()->sizeHint().height());
+    for (std::size_t i = 0; i < flaechen.size(); ++i) Bauen(element.seiten[i].elemente, *flaechen[i], seitengroesse);
     Anbinden(modell, reiter, [reiter, &modell] {
         const QSignalBlocker ruhe(reiter);
         reiter->setCurrentIndex(modell.ActivePageIndex());

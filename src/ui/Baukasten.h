@@ -1,9 +1,12 @@
-// Builds the widgets of a window's pages, each bound to its control model in
+// Builds a window's widgets from its plan, each bound to its control model in
 // both directions: the model's changes are shown, the user's input goes into
 // the model, and the user's clicks run the control's handler.
 #pragma once
 
+#include "app/Fensterplan.h"
+
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -41,31 +44,28 @@ class Baukasten {
 public:
     Baukasten(Qtplattform& plattform, plattform::TForm& form) : plattform_(plattform), form_(form) {}
 
-    // New widgets go onto this page.
-    void Seite(QWidget& seite);
-
-    // A fixed caption of the page.
-    QLabel* Text(const QString& text, int x, int y);
+    // Builds the controls of a window's plan onto `seite`; a page surface takes
+    // their places as its design, at least `groesse`. Returns their widgets.
+    std::vector<QWidget*> Bauen(const std::vector<Fensterplan::Steuerelement>& elemente, QWidget& seite, QSize groesse);
+private:
+    QWidget* Bauen(const Fensterplan::Steuerelement& element);
+    QLabel* Text(const Fensterplan::Steuerelement& element);
     QLabel* Beschriftung(plattform::TLabel& modell, QRect ort);
-    QLineEdit* Feld(plattform::TEdit& modell, QRect ort, const QString& hinweis = {});
+    QLineEdit* Feld(plattform::TEdit& modell, QRect ort, const QString& hinweis);
     QListWidget* Liste(plattform::TListBox& modell, QRect ort);
     QComboBox* Auswahl(plattform::TComboBox& modell, QRect ort);
     // A picture at its natural size; an image button sizes itself to it.
-    Bildfeld* Bild(plattform::TImage& modell, int x, int y);
-    // The control keeps its distance to the lower right corner of a page
-    // that grows.
-    void Unten_rechts(QWidget& widget);
+    Bildfeld* Bild(plattform::TImage& modell, QRect ort);
     // A picture stretched over the whole page.
     Bildfeld* Seitenbild(plattform::TImage& modell);
     QToolButton* Knopf(plattform::TSpeedButton& modell, QRect ort);
-    QTextEdit* Richtext(plattform::TRichEdit& modell, QRect ort, bool nur_lesen = false);
+    QTextEdit* Richtext(plattform::TRichEdit& modell, QRect ort, bool nur_lesen);
     Tabellenansicht* Tabelle(plattform::TStringGrid& modell, QRect ort);
     // The pages of a page control, in its order, each a surface that scrolls
     // below its design size; the user's change of tab runs the handler
     // <Name>Change where one exists.
-    QTabWidget* Reiter(plattform::TPageControl& modell, QRect ort, std::vector<Seitenflaeche*>& flaechen);
+    QTabWidget* Reiter(const Fensterplan::Steuerelement& element);
 
-private:
     Qtplattform& plattform_;
     plattform::TForm& form_;
     QWidget* seite_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/Hilfefenster.h"
 
+#include "app/Fensterplan.h"
 #include "help/U_Hilfe.h"
 #include "help/U_Hilfe_Beispiel.h"
 #include "ui/Aussehen.h"
@@ -8,8 +9,6 @@
 #include "ui/Seitenflaeche.h"
 
 #include <QScrollArea>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -34,42 +33,23 @@ QDialog* Dialog(plattform::TForm& form, Qtplattform& plattform, QWidget* eltern,
     return dialog;
 }
 
-}  // namespace
-
-QDialog* Hilfefenster_bauen(TF_Hilfe& form, Qtplattform& plattform, QWidget* eltern) {
-    const QSize groesse(900, 650);
+// A help window of its design size that the user may resize, built from its plan.
+QDialog* Fenster_bauen(const Fensterplan::Fenster& plan, Qtplattform& plattform, QWidget* eltern) {
+    const QSize groesse(plan.breite, plan.hoehe);
     Seitenflaeche* flaeche = nullptr;
-    QDialog* dialog = Dialog(form, plattform, eltern, groesse, flaeche);
-    Baukasten k(plattform, form);
-    k.Seite(*flaeche);
-    std::vector<Seitenflaeche*> seiten;
-    QTabWidget* reiter = k.Reiter(form.PageControl1, QRect(8, 8, 884, 556), seiten);
-    const QSize seitengroesse = reiter->size() - QSize(0, reiter->tabBar()->sizeHint().height());
-    for (int seite = 1; seite <= 9; ++seite) {
-        k.Seite(*seiten[static_cast<std::size_t>(seite - 1)]);
-        k.Richtext(form.Seite(seite), QRect(4, 4, 868, 514));
-        seiten[static_cast<std::size_t>(seite - 1)]->Entwurf_festhalten(seitengroesse);
-    }
-    k.Seite(*flaeche);
-    k.Beschriftung(form.L_Filename, QRect(8, 572, 580, 18));
-    k.Bild(form.B_Speichern, 600, 586);
-    k.Bild(form.B_Schliessen9, 822, 572);
-    flaeche->Entwurf_festhalten(groesse);
+    QDialog* dialog = Dialog(*plan.form, plattform, eltern, groesse, flaeche);
+    Baukasten(plattform, *plan.form).Bauen(plan.elemente, *flaeche, groesse);
     return dialog;
 }
 
+}  // namespace
+
+QDialog* Hilfefenster_bauen(TF_Hilfe& form, Qtplattform& plattform, QWidget* eltern) {
+    return Fenster_bauen(Fensterplan::Hilfefenster(form), plattform, eltern);
+}
+
 QDialog* Beispielhilfe_bauen(TF_Hilfe_Beispiel& form, Qtplattform& plattform, QWidget* eltern) {
-    const QSize groesse(700, 560);
-    Seitenflaeche* flaeche = nullptr;
-    QDialog* dialog = Dialog(form, plattform, eltern, groesse, flaeche);
-    Baukasten k(plattform, form);
-    k.Seite(*flaeche);
-    k.Richtext(form.RE_1, QRect(8, 8, 684, 462));
-    k.Beschriftung(form.L_Filename, QRect(8, 478, 470, 18));
-    k.Bild(form.B_Speichern, 474, 496);
-    k.Bild(form.B_Schliessen8, 622, 482);
-    flaeche->Entwurf_festhalten(groesse);
-    return dialog;
+    return Fenster_bauen(Fensterplan::Beispielhilfe(form), plattform, eltern);
 }
 
 }  // namespace ui
