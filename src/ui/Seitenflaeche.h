@@ -4,6 +4,8 @@
 // nothing overlaps. Below the design size the page scrolls (Seitenflaeche_bauen).
 #pragma once
 
+#include "app/Anordnung.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -33,18 +35,13 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    struct Platz {
-        QWidget* widget;
-        QRect entwurf;
-        bool breiter, hoeher;   // grows with the page
-        bool rechts, unten;     // moves with the page
-    };
     void anordnen();
 
     std::vector<QWidget*> wachsend_;
     std::vector<QWidget*> ecke_;
     QWidget* hintergrund_ = nullptr;
-    std::vector<Platz> plaetze_;
+    std::vector<QWidget*> widgets_;  // in the order of the arrangement's places
+    Fensterplan::Anordnung anordnung_;
     QSize entwurf_;
 };
 
