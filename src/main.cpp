@@ -2,8 +2,10 @@
 #include "plattform/betriebssystem.h"
 #include "skript/Skript.h"
 
-#ifdef ROTWENDLER_FENSTER
+#if defined(ROTWENDLER_FENSTER)
 #include "ui/Programm.h"
+#elif defined(ROTWENDLER_WIN32)
+#include "win32/Start.h"
 #endif
 
 #include <filesystem>
@@ -12,6 +14,11 @@
 
 int main(int argc, char** argv) {
     const auto argumente = plattform::Aufrufargumente(argc, argv);
+#ifdef ROTWENDLER_WIN32
+    // The window needs no console; a script and the usage text do.
+    if (argc == 1) return win32::Fenster_starten();
+    win32::Konsole_anschliessen();
+#endif
     if (argumente.size() == 3 && argumente[1] == "--skript") {
         plattform::Konsole_auf_utf8();
         const std::string& skript = argumente[2];
@@ -24,8 +31,10 @@ int main(int argc, char** argv) {
         }
         return Skript_ausfuehren(datei, std::cout, std::cerr);
     }
-#ifdef ROTWENDLER_FENSTER
+#if defined(ROTWENDLER_FENSTER)
     if (argc == 1) return ui::Fenster_starten(argc, argv);
+#endif
+#if defined(ROTWENDLER_FENSTER) || defined(ROTWENDLER_WIN32)
     std::cerr << "Aufruf: rotwendler                 (das Programmfenster)\n"
                  "       rotwendler --skript DATEI   (DATEI - liest die Standardeingabe)\n";
 #else
