@@ -3,6 +3,7 @@
 
   bildschirmfoto-win.py foto BILD.png      saves the whole screen
   bildschirmfoto-win.py taste ctrl+Tab     presses a key (with modifiers)
+  bildschirmfoto-win.py klick 200,120      clicks the left mouse button there
 
 Under Xvfb no screenshot program of a desktop is at hand: the picture comes
 through Pillow, the key through the XTest extension.
@@ -17,7 +18,7 @@ def foto(datei):
     ImageGrab.grab(xdisplay=os.environ.get("DISPLAY")).save(datei, "PNG")
 
 
-def taste(folge):
+def anzeige_oeffnen():
     x11 = ctypes.CDLL("libX11.so.6")
     xtst = ctypes.CDLL("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -29,9 +30,26 @@ def taste(folge):
     x11.XFlush.argtypes = [ctypes.c_void_p]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
     xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
     anzeige = x11.XOpenDisplay(None)
     if not anzeige:
         sys.exit("bildschirmfoto-win.py: keine X-Anzeige")
+    return x11, xtst, anzeige
+
+
+def klick(ort):
+    x11, xtst, anzeige = anzeige_oeffnen()
+    x, y = (int(wert) for wert in ort.split(","))
+    xtst.XTestFakeMotionEvent(anzeige, -1, x, y, 0)
+    xtst.XTestFakeButtonEvent(anzeige, 1, 1, 0)
+    xtst.XTestFakeButtonEvent(anzeige, 1, 0, 50)
+    x11.XFlush(anzeige)
+    x11.XCloseDisplay(anzeige)
+
+
+def taste(folge):
+    x11, xtst, anzeige = anzeige_oeffnen()
     namen = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
     codes = []
     for name in folge.split("+"):
@@ -48,6 +66,7 @@ def taste(folge):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("foto", "taste"):
+    befehle = {"foto": foto, "taste": taste, "klick": klick}
+    if len(sys.argv) != 3 or sys.argv[1] not in befehle:
         sys.exit(__doc__)
-    (foto if sys.argv[1] == "foto" else taste)(sys.argv[2])
+    befehle[sys.argv[1]](sys.argv[2])

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <exception>
 #include <tuple>
+#include <utility>
 
 namespace win32 {
 
@@ -509,9 +510,11 @@ LRESULT CALLBACK Bildproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
         case WM_MBUTTONUP: {
+            // Releasing the capture reports its loss at once, which must not
+            // count as a press that went elsewhere.
+            const bool gedrueckt = std::exchange(b->gedrueckt, false);
             if (::GetCapture() == fenster) ::ReleaseCapture();
-            if (!b->gedrueckt) return 0;
-            b->gedrueckt = false;
+            if (!gedrueckt) return 0;
             RECT r;
             ::GetClientRect(fenster, &r);
             const POINT punkt{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
