@@ -18,6 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-ausfuehren.sh)
+# Programs that open windows (the window tests) run on an Xvfb display of their own.
+set(ROTWENDLER_WINE_FENSTER ${CMAKE_CURRENT_LIST_DIR}/wine-fenster.sh)
 
 # Neither Qt6 nor Google Benchmark exist for MinGW on Debian.
 set(ROTWENDLER_GUI OFF CACHE BOOL "build the Qt desktop window")
