@@ -3,20 +3,20 @@
 # tests, the program itself) under Wine on an Xvfb display of its own:
 #   wine-fenster.sh PROGRAMM.exe ARGUMENTE...
 #   wine-fenster.sh BUILDORDNER          only prepares the build's Wine
-# Its Wine prefix is the build's "wine-fenster", apart from the console
+# Its Wine prefix is always the build's "wine-fenster", apart from the console
 # programs' one (cmake/wine-ausfuehren.sh), whose server outlives each program
 # without a display. Here one program runs at a time, and Wine's processes end
 # with it, since their display goes with it.
 set -euo pipefail
-programm=$1
+programm=$(readlink -f "$1")
 shift
-if [ -z "${WINEPREFIX:-}" ]; then
-  ordner=$(readlink -f "$programm")
-  [ -d "$ordner" ] || ordner=$(dirname "$ordner")
-  while [ "$ordner" != / ] && [ ! -f "$ordner/CMakeCache.txt" ]; do ordner=$(dirname "$ordner"); done
-  [ "$ordner" = / ] && ordner=${TMPDIR:-/tmp}/rotwendler-wine-$(id -u)
-  export WINEPREFIX=$ordner/wine-fenster
-fi
+# Always the window programs' own prefix, even where a test names the console
+# one: ending this prefix's server must not end the console programs' server.
+ordner=$(readlink -f "$programm")
+[ -d "$ordner" ] || ordner=$(dirname "$ordner")
+while [ "$ordner" != / ] && [ ! -f "$ordner/CMakeCache.txt" ]; do ordner=$(dirname "$ordner"); done
+[ "$ordner" = / ] && ordner=${TMPDIR:-/tmp}/rotwendler-wine-$(id -u)
+export WINEPREFIX=$ordner/wine-fenster
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
 exec 9>"$WINEPREFIX.lock"
