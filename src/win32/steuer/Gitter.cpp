@@ -586,9 +586,10 @@ LRESULT Gitterfenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l) {
         const int x = GET_X_LPARAM(l);
         const int y = GET_Y_LPARAM(l);
         int spalte = 0, zeile = 0;
-        if (GetCapture() == fenster_) ReleaseCapture();
-        if (verschiebe_ >= 0 && treffer(x, groesser(kleiner(y, kopfhoehe() - 1), 0), spalte, zeile) && spalte != verschiebe_)
-            spalte_verschieben(verschiebe_, spalte);
+        const int verschoben = verschiebe_;
+        if (GetCapture() == fenster_) ReleaseCapture();  // ends the drag
+        if (verschoben >= 0 && treffer(x, groesser(kleiner(y, kopfhoehe() - 1), 0), spalte, zeile) && spalte != verschoben)
+            spalte_verschieben(verschoben, spalte);
         else if (war_aktuell_ && treffer(x, y, spalte, zeile) && spalte == modell_.Col() && zeile == modell_.Row()) {
             geklickt_spalte_ = spalte;
             geklickt_zeile_ = zeile;

@@ -3,6 +3,7 @@
 #include "plattform/hilfen_win32.h"
 #include "plattform/richedit.h"
 #include "plattform/rtf.h"
+#include "plattform/rtf_roh.h"
 #include "plattform/textdatei.h"
 #include "win32/steuer/Ausloeser.h"
 
@@ -56,6 +57,20 @@ std::string ausstroemen(HWND feld, WPARAM format) {
     return bytes;
 }
 
+// Wine's RichEdit gives the text before the first bold or italic word the
+// format that word sets ("Ein \b fetter" comes out bold from "Ein" on). A
+// \plain with the first paragraph, where the format is plain anyway, changes
+// nothing for any other reader and keeps that text plain in Wine's.
+std::string Mit_grundformat(std::string rtf) {
+    for (std::size_t stelle = rtf.find("\\pard"); stelle != std::string::npos; stelle = rtf.find("\\pard", stelle + 1)) {
+        const std::size_t ende = stelle + 5;
+        if ((stelle > 0 && rtf[stelle - 1] == '\\') || (ende < rtf.size() && plattform::Ist_rtf_buchstabe(rtf[ende]))) continue;
+        rtf.insert(ende, "\\plain");
+        break;
+    }
+    return rtf;
+}
+
 class Richtext {
 public:
     Richtext(HWND feld, HWND eltern, plattform::TRichEdit& modell, Ausloeser& ausloeser)
@@ -75,7 +90,7 @@ public:
             }
             einstroemen(feld_, {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)}, SF_TEXT | SF_UNICODE);
         } else {
-            einstroemen(feld_, plattform::Rtf_schreiben(modell_.Dokument()), SF_RTF);
+            einstroemen(feld_, Mit_grundformat(plattform::Rtf_schreiben(modell_.Dokument())), SF_RTF);
         }
         SendMessageW(feld_, EM_SETSEL, 0, 0);
         SendMessageW(feld_, WM_VSCROLL, SB_TOP, 0);
