@@ -290,10 +290,38 @@ struct Fensterbau_intern {
             ::SetWindowPos(f.hintergrund, HWND_BOTTOM, 0, 0, f.anordnung.Breite(), f.anordnung.Hoehe(), SWP_NOACTIVATE);
     }
 
+    // A list shows its focus by a yellow frame around it, drawn on its page.
+    static RECT Listenrahmen(HWND liste, HWND flaeche) {
+        RECT r;
+        ::GetWindowRect(liste, &r);
+        ::MapWindowPoints(HWND_DESKTOP, flaeche, reinterpret_cast<POINT*>(&r), 2);
+        ::InflateRect(&r, 2, 2);
+        return r;
+    }
+
+    static void Listenfokus_zeichnen(Flaeche& f, HDC dc) {
+        HWND fokus = ::GetFocus();
+        if (!fokus || ::GetParent(fokus) != f.innen) return;
+        const auto it = f.bau->bindungen_.find(fokus);
+        if (it == f.bau->bindungen_.end() || it->second->art != Fensterplan::Art::Liste) return;
+        RECT r = Listenrahmen(fokus, f.innen);
+        HBRUSH gelb = ::CreateSolidBrush(RGB(255, 255, 0));
+        ::FrameRect(dc, &r, gelb);
+        ::InflateRect(&r, -1, -1);
+        ::FrameRect(dc, &r, gelb);
+        ::DeleteObject(gelb);
+    }
+
     static void Befehl(Fensterbau& bau, HWND steuer, UINT code) {
         const auto it = bau.bindungen_.find(steuer);
         if (it == bau.bindungen_.end()) return;
         Bindung& b = *it->second;
+        if (b.art == Fensterplan::Art::Liste && (code == LBN_SETFOCUS || code == LBN_KILLFOCUS)) {
+            HWND flaeche = ::GetParent(steuer);
+            const RECT r = Listenrahmen(steuer, flaeche);
+            ::InvalidateRect(flaeche, &r, TRUE);
+            return;
+        }
         if (b.eigen) return;
         Win32plattform& p = bau.plattform_;
         plattform::TForm& form = *bau.form_;
@@ -389,6 +417,7 @@ LRESULT CALLBACK Fensterproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
         case WM_ACTIVATE:
         case WM_GETMINMAXINFO:
         case WM_ERASEBKGND:
+        case WM_COMMAND:
             break;
         default: return ::DefWindowProcW(fenster, nachricht, w, l);
     }
@@ -441,6 +470,13 @@ LRESULT CALLBACK Flaechenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) 
                 return reinterpret_cast<LRESULT>(f->bau->Pinsel());
             }
             case WM_DRAWITEM: I::Knopf_zeichnen(*f->bau, *reinterpret_cast<const DRAWITEMSTRUCT*>(l)); return TRUE;
+            case WM_PAINT: {
+                PAINTSTRUCT ps;
+                HDC dc = ::BeginPaint(fenster, &ps);
+                I::Listenfokus_zeichnen(*f, dc);
+                ::EndPaint(fenster, &ps);
+                return 0;
+            }
             case WM_ERASEBKGND: {
                 RECT r;
                 ::GetClientRect(fenster, &r);
@@ -904,6 +940,11 @@ LRESULT Fensterbau::Nachricht(UINT nachricht, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_CLOSE: plattform_.Fenster_schliessen(*form_); return 0;
+        // Escape reaches the window as the dialog manager's cancel: it closes a
+        // help window, as it closes a dialog.
+        case WM_COMMAND:
+            if (LOWORD(w) == IDCANCEL && l == 0 && !hauptfenster_) plattform_.Fenster_schliessen(*form_);
+            return 0;
         case WM_DESTROY:
             if (hauptfenster_ && !abbau_) ::PostQuitMessage(0);
             return 0;
