@@ -167,6 +167,8 @@ struct Reiter {
     HWND tab = nullptr;
     plattform::TPageControl* modell = nullptr;
     std::vector<Flaeche*> seiten;
+    WNDPROC system = nullptr;  // the tab control's own procedure
+    HBRUSH pinsel = nullptr;
 };
 
 namespace {
@@ -383,6 +385,24 @@ LRESULT CALLBACK Fensterproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
 LRESULT CALLBACK Rahmenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
 LRESULT CALLBACK Flaechenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
 LRESULT CALLBACK Bildproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
+
+// The tabs stand as buttons on the windows' teal, as in the Qt window.
+LRESULT CALLBACK Reiterproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
+    const auto* reiter = reinterpret_cast<const Reiter*>(::GetPropW(fenster, L"Rotwendler.Reiter"));
+    if (!reiter) return ::DefWindowProcW(fenster, nachricht, w, l);
+    if (nachricht == WM_ERASEBKGND) {
+        RECT r;
+        ::GetClientRect(fenster, &r);
+        ::FillRect(reinterpret_cast<HDC>(w), &r, reiter->pinsel);
+        return 1;
+    }
+    const WNDPROC system = reiter->system;
+    if (nachricht == WM_NCDESTROY) {
+        ::SetWindowLongPtrW(fenster, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
+        ::RemovePropW(fenster, L"Rotwendler.Reiter");
+    }
+    return ::CallWindowProcW(system, fenster, nachricht, w, l);
+}
 
 void Klassen_anmelden() {
     static bool angemeldet = false;
@@ -852,7 +872,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
         }
         case Art::Reiter: {
             auto& modell = static_cast<plattform::TPageControl&>(*element.modell);
-            HWND h = ::CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", kind | WS_CLIPCHILDREN | WS_TABSTOP, o.x, o.y,
+            HWND h = ::CreateWindowExW(WS_EX_CONTROLPARENT, WC_TABCONTROLW, L"", kind | WS_CLIPCHILDREN | WS_TABSTOP | TCS_BUTTONS, o.x, o.y,
                                        o.breite, o.hoehe, eltern, id, modul, nullptr);
             if (!h) plattform::win32::Systemfehler(::GetLastError());
             schrift(h, Schrift_holen({}));
@@ -860,6 +880,9 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
             auto reiter = std::make_unique<Reiter>();
             reiter->tab = h;
             reiter->modell = &modell;
+            reiter->pinsel = pinsel_;
+            ::SetPropW(h, L"Rotwendler.Reiter", reiter.get());
+            reiter->system = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Reiterproc)));
             for (std::size_t i = 0; i < modell.Seiten().size(); ++i) {
                 std::wstring titel = Breit(modell.Seiten()[i]->Caption);
                 TCITEMW eintrag{};
