@@ -1,0 +1,288 @@
+// The native window driven as a user drives it: clicks and keys go in as
+// window messages through the program's own loop, on a copy of the sample
+// installation, with the tests' COM object in AutoCAD's place.
+#include "help/U_Hilfe.h"
+#include "hilfe/Testordner.h"
+#include "hilfe/Umgebung.h"
+#include "plattform/hilfen_win32.h"
+#include "plattform/textdatei.h"
+#include "win32/Programm.h"
+#include "windows/Testprozess.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#ifndef ROTWENDLER_BEISPIEL
+#error "ROTWENDLER_BEISPIEL names the sample installation"
+#endif
+
+namespace {
+
+using Liste = std::vector<std::string>;
+
+// What runs inside a loop that is not ours (a message box's, a modal help
+// window's): a thread timer fires there too.
+std::function<void()> naechster_schritt;
+void CALLBACK Schritt_ausfuehren(HWND, UINT, UINT_PTR kennung, DWORD) {
+    ::KillTimer(nullptr, kennung);
+    if (auto schritt = std::exchange(naechster_schritt, nullptr)) schritt();
+}
+void Im_naechsten_loop(std::function<void()> schritt) {
+    naechster_schritt = std::move(schritt);
+    ::SetTimer(nullptr, 0, 50, Schritt_ausfuehren);
+}
+
+// Every message box that opens on this thread is read and answered with its
+// OK button, as a user would press it.
+Liste meldungen;
+BOOL CALLBACK Meldung_suchen(HWND fenster, LPARAM) {
+    wchar_t klasse[16] = {};
+    ::GetClassNameW(fenster, klasse, 16);
+    if (std::wstring(klasse) != L"#32770" || !::IsWindowVisible(fenster)) return TRUE;
+    wchar_t titel[128] = {}, text[1024] = {};
+    ::GetWindowTextW(fenster, titel, 128);
+    ::GetDlgItemTextW(fenster, 0xFFFF, text, 1024);
+    meldungen.push_back(plattform::win32::Schmal(titel) + ": " + plattform::win32::Schmal(text));
+    ::SendMessageW(::GetDlgItem(fenster, IDOK), BM_CLICK, 0, 0);
+    return FALSE;
+}
+void CALLBACK Meldungen_beantworten(HWND, UINT, UINT_PTR, DWORD) { ::EnumThreadWindows(::GetCurrentThreadId(), Meldung_suchen, 0); }
+
+POINT Mitte(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+class Fenstertest : public ::testing::Test {
+protected:
+    Fenstertest() {
+        namespace fs = std::filesystem;
+        for (const auto& eintrag : fs::directory_iterator(fs::path(ROTWENDLER_BEISPIEL)))
+            if (eintrag.is_directory()) fs::copy(eintrag.path(), fs::path(plattform::win32::Breit(Ordner.Pfad())) / eintrag.path().filename(), fs::copy_options::recursive);
+        progid = plattform::Zeilen_lesen(Ordner / "Daten/Acadver.INI").front();
+        registrierung.emplace(progid);
+        acad.emplace(Testacad_pfad(), L"--protokoll \"" + plattform::win32::Breit(Ordner / "protokoll.txt") + L"\"");
+        ::setenv("ROTWENDLER_PROGRAMMPFAD", Ordner.Pfad().c_str(), 1);
+        meldungen.clear();
+        waechter = ::SetTimer(nullptr, 0, 100, Meldungen_beantworten);
+        programm.emplace();
+        programm->Starten();
+        // The start-up check runs from the first activation's timer.
+        for (int i = 0; i < 100 && programm->Form().Timer1.Enabled(); ++i) Warten(100);
+        EXPECT_FALSE(programm->Form().Timer1.Enabled());
+        EXPECT_EQ(programm->Form().Acadversion, progid);
+    }
+    ~Fenstertest() override {
+        programm.reset();
+        ::KillTimer(nullptr, waechter);
+        ::unsetenv("ROTWENDLER_PROGRAMMPFAD");
+    }
+
+    // Lets the window handle what is waiting, with a little time for timers.
+    void Warten(int ms = 150) {
+        for (const DWORD ende = ::GetTickCount() + static_cast<DWORD>(ms); ::GetTickCount() < ende;) {
+            ASSERT_TRUE(programm->Leerlauf()) << "das Programm endete";
+            ::Sleep(10);
+        }
+    }
+    HWND Element(const std::string& name, const plattform::TForm* form = nullptr) {
+        HWND fenster = programm->Steuerelement(form ? *form : programm->Form(), name);
+        EXPECT_NE(fenster, nullptr) << name;
+        return fenster;
+    }
+    // A click of the left button at a point of the control, through the loop.
+    static void Klicken(HWND fenster, POINT punkt) {
+        ::PostMessageW(fenster, WM_MOUSEMOVE, 0, MAKELPARAM(punkt.x, punkt.y));
+        ::PostMessageW(fenster, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(punkt.x, punkt.y));
+        ::PostMessageW(fenster, WM_LBUTTONUP, 0, MAKELPARAM(punkt.x, punkt.y));
+    }
+    static void Klicken(HWND fenster) {
+        RECT r;
+        ::GetClientRect(fenster, &r);
+        Klicken(fenster, Mitte(r));
+    }
+    void Eintrag_klicken(const std::string& liste, int index) {
+        HWND fenster = Element(liste);
+        RECT r{};
+        ASSERT_NE(::SendMessageW(fenster, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)), LB_ERR) << liste;
+        Klicken(fenster, Mitte(r));
+        Warten();
+    }
+    void Reiter_klicken(HWND reiter, int index) {
+        RECT r{};
+        ASSERT_TRUE(TabCtrl_GetItemRect(reiter, index, &r));
+        Klicken(reiter, Mitte(r));
+        Warten();
+    }
+    // Keys as the keyboard sends them, to the control that has the focus.
+    static void Tippen(const std::wstring& text) {
+        for (const wchar_t zeichen : text) ::PostMessageW(::GetFocus(), WM_CHAR, zeichen, 1);
+    }
+    static void Taste(WPARAM taste) {
+        ::PostMessageW(::GetFocus(), WM_KEYDOWN, taste, 1);
+        ::PostMessageW(::GetFocus(), WM_KEYUP, taste, 1u | 3u << 30);
+    }
+    Liste Protokoll() { return plattform::Zeilen_teilen(Ordner.Lesen("protokoll.txt")); }
+
+    Testordner Ordner;
+    std::string progid;
+    std::optional<ProgID_Registrierung> registrierung;
+    std::optional<Testprozess> acad;
+    UINT_PTR waechter = 0;
+    std::optional<win32::Programm> programm;
+};
+
+TEST_F(Fenstertest, VonDerNormBisZumBrettknopfErreichtDerBefehlDasCad) {
+    TMainform& f = programm->Form();
+    EXPECT_EQ(meldungen, Liste{});
+    Eintrag_klicken("LB_Norm", 0);
+    Klicken(Element("B_Flansche"));
+    Warten();
+    EXPECT_TRUE(f.Gruppe_Flansche);
+    Eintrag_klicken("LB_Bauteile", 0);
+    Eintrag_klicken("LB_DN1", 3);
+    ASSERT_GE(f.LB_DN1.ItemIndex(), 0);
+    const std::string dn = f.LB_DN1.Ausgewaehlt();
+    EXPECT_NE(f.L_Akt_Makro.Caption().find(dn), std::string::npos) << f.L_Akt_Makro.Caption();
+
+    HWND knopf = Element(f.SpeedButton(TMainform::Knopfnummer(1, 1)).Name());
+    ASSERT_TRUE(::IsWindowEnabled(knopf));
+    Klicken(knopf);
+    Warten(400);
+    EXPECT_EQ(meldungen, Liste{});
+    Liste gesendet;
+    for (const auto& zeile : Protokoll())
+        if (zeile.rfind("SendCommand ", 0) == 0) gesendet.push_back(zeile);
+    ASSERT_EQ(gesendet.size(), 2u) << ::testing::PrintToString(Protokoll());
+    EXPECT_NE(gesendet[0].find("(Load \""), std::string::npos) << gesendet[0];
+    EXPECT_NE(gesendet[0].find("Temp.LSP"), std::string::npos) << gesendet[0];
+    // The routine is called by its name, which carries the chosen size.
+    EXPECT_EQ(gesendet[1].rfind("SendCommand (", 0), 0u) << gesendet[1];
+    EXPECT_NE(gesendet[1].find("-" + dn + "-"), std::string::npos) << gesendet[1];
+}
+
+TEST_F(Fenstertest, EineGetippteZelleKommtGespeichertInIhreDatei) {
+    TMainform& f = programm->Form();
+    Reiter_klicken(Element("PageControll"), 2);
+    ASSERT_EQ(f.PageControll.ActivePageIndex(), 2);
+    // The second column of the second data row, where the grid draws it.
+    HWND gitter = Element("SG_Bauteile");
+    const POINT zelle{f.SG_Bauteile.ColWidths(0) + f.SG_Bauteile.ColWidths(1) + f.SG_Bauteile.ColWidths(2) / 2,
+                      f.SG_Bauteile.DefaultRowHeight * 2 + f.SG_Bauteile.DefaultRowHeight / 2};
+    Klicken(gitter, zelle);
+    Warten();
+    ASSERT_EQ(f.SG_Bauteile.Col(), 2);
+    ASSERT_EQ(f.SG_Bauteile.Row(), 2);
+    const std::string vorher_links = f.SG_Bauteile.Cells(1, 2);
+    Tippen(L"Prüfwert");
+    Warten();
+    Taste(VK_RETURN);
+    Warten();
+    EXPECT_EQ(f.SG_Bauteile.Cells(2, 2), "Prüfwert");
+    EXPECT_EQ(f.SG_Bauteile.Cells(1, 2), vorher_links);
+
+    Klicken(Element("B_Bauteilliste_Speichern"));
+    Warten();
+    EXPECT_EQ(meldungen, Liste{});
+    const std::string datei = Ordner / ("System/" + f.Akt_Norm + "-Bauteile.CSV");
+    const Liste zeilen = plattform::Zeilen_lesen(datei);
+    ASSERT_GT(zeilen.size(), 2u);
+    EXPECT_NE(zeilen[2].find("Prüfwert"), std::string::npos) << zeilen[2];
+}
+
+TEST_F(Fenstertest, HilfeOeffnetAufIhrerSeiteUndSpeichertDenSichtbarenReiter) {
+    namespace fs = std::filesystem;
+    TMainform& f = programm->Form();
+    TF_Hilfe& hilfe = f.F_Hilfe;
+    // The "Bauteile" page's help is page 1004, the help window's fourth tab.
+    const fs::path geoeffnet = plattform::win32::Breit(U_Hilfe::Hilfedatei(1004));
+    const fs::path gewechselt = plattform::win32::Breit(U_Hilfe::Hilfedatei(1001));
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& datei : {geoeffnet, gewechselt}) {
+        if (!fs::exists(datei)) std::ofstream(datei) << "{\\rtf1 alt\\par}";
+        fs::last_write_time(datei, alt);
+    }
+    Reiter_klicken(Element("PageControll"), 2);
+    bool gesehen = false;
+    int geoeffnet_auf = -1, nach_wechsel = -1;
+    // The help window's loop runs until it closes; the steps run inside it.
+    Im_naechsten_loop([&] {
+        HWND reiter = programm->Steuerelement(hilfe, "PageControl1");
+        gesehen = reiter && ::IsWindowVisible(programm->Fenster(hilfe));
+        geoeffnet_auf = TabCtrl_GetCurSel(reiter);
+        RECT r{};
+        TabCtrl_GetItemRect(reiter, 0, &r);
+        Klicken(reiter, Mitte(r));
+        Im_naechsten_loop([&] {
+            nach_wechsel = hilfe.PageControl1.ActivePageIndex();
+            Klicken(programm->Steuerelement(hilfe, "B_Speichern"));
+            Im_naechsten_loop([&] { Klicken(programm->Steuerelement(hilfe, "B_Schliessen9")); });
+        });
+    });
+    Klicken(Element("B_Hilfe_zur_Seite_3"));
+    Warten(1500);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(geoeffnet_auf, 3);
+    EXPECT_EQ(nach_wechsel, 0);
+    EXPECT_EQ(meldungen, Liste{});
+    EXPECT_FALSE(::IsWindowVisible(programm->Fenster(hilfe)));
+    // Saved: the tab the user looked at, not the one the window opened on.
+    EXPECT_GT(fs::last_write_time(gewechselt), alt + std::chrono::hours(1));
+    EXPECT_LT(fs::last_write_time(geoeffnet), alt + std::chrono::hours(1));
+}
+
+TEST_F(Fenstertest, BildknopfZeigtDruckUndLoslassenInSeinenBildpunkten) {
+    TMainform& f = programm->Form();
+    TEImage& knopf = f.B_Objektfang_setzen;
+    HWND fenster = Element(knopf.Name());
+    // A pixel of the picture that is not the background, inside the focus
+    // frame that the press draws around it.
+    POINT punkt{-1, -1};
+    for (int y = 6; y < knopf.Picture().Hoehe - 6 && punkt.x < 0; ++y)
+        for (int x = 6; x < knopf.Picture().Breite - 6; ++x)
+            if (const auto farbe = knopf.Picture().Farbe(x, y); farbe != TEImage::Hintergrundfarbe && (farbe & 0xFF) > 60) {
+                punkt = {x, y};
+                break;
+            }
+    ASSERT_GE(punkt.x, 0);
+    const auto bildpunkt = [&] {
+        ::RedrawWindow(fenster, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC dc = ::GetDC(fenster);
+        const COLORREF farbe = ::GetPixel(dc, punkt.x, punkt.y);
+        ::ReleaseDC(fenster, dc);
+        return GetBValue(farbe);  // blue, as COLORREF holds it
+    };
+    const int vorher = bildpunkt();
+    EXPECT_EQ(vorher, static_cast<int>(knopf.Picture().Farbe(punkt.x, punkt.y) & 0xFF));
+    ::PostMessageW(fenster, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    Warten();
+    const int gedrueckt = bildpunkt();
+    EXPECT_LT(gedrueckt, vorher);
+    // Released away from the picture: no click, but the picture brightens again.
+    ::PostMessageW(fenster, WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
+    Warten();
+    EXPECT_NEAR(bildpunkt(), vorher, 1);
+    EXPECT_EQ(meldungen, Liste{});
+}
+
+TEST_F(Fenstertest, EineMeldungWirdMitIhremKnopfBeantwortetUndDasFensterLaeuftWeiter) {
+    TMainform& f = programm->Form();
+    f.E_Objektfang.Text("33");
+    // The COM object writes no OSMODE file: the query fails with the general error report.
+    Klicken(Element("B_Objektfang_Abfragen"));
+    Warten(800);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Rotwendler: ", 0), 0u) << meldungen[0];
+    EXPECT_EQ(f.E_Objektfang.Text(), "33");
+    wchar_t text[32] = {};
+    ::GetWindowTextW(Element("E_Objektfang"), text, 32);
+    EXPECT_EQ(std::wstring(text), L"33");
+    // The window still answers the user.
+    Reiter_klicken(Element("PageControll"), 1);
+    EXPECT_EQ(f.PageControll.ActivePageIndex(), 1);
+}
+
+}  // namespace
