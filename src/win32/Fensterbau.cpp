@@ -448,6 +448,7 @@ LRESULT CALLBACK Rahmenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
     Flaeche* f = Zeiger<Flaeche>(fenster);
     if (f) switch (nachricht) {
             case WM_SIZE: I::Rahmen_anpassen(*f); return 0;
+            case WM_CLOSE: f->bau->Abbrechen(); return 0;
             case WM_HSCROLL: I::Rollen(*f, SB_HORZ, LOWORD(w)); return 0;
             case WM_VSCROLL: I::Rollen(*f, SB_VERT, LOWORD(w)); return 0;
             case WM_MOUSEWHEEL:
@@ -472,6 +473,9 @@ LRESULT CALLBACK Flaechenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) 
     Flaeche* f = Zeiger<Flaeche>(fenster);
     if (f) switch (nachricht) {
             case WM_SIZE: I::Flaeche_anordnen(*f); return 0;
+            // A multi-line box hands Escape to its parent as a request to
+            // close; the page itself never goes.
+            case WM_CLOSE: f->bau->Abbrechen(); return 0;
             case WM_COMMAND:
                 if (l) I::Befehl(*f->bau, reinterpret_cast<HWND>(l), HIWORD(w));
                 return 0;
@@ -934,6 +938,10 @@ void Fensterbau::Reiter_anordnen(Reiter& reiter) {
                        SWP_NOACTIVATE);
 }
 
+void Fensterbau::Abbrechen() {
+    if (!hauptfenster_) plattform_.Fenster_schliessen(*form_);
+}
+
 void Fensterbau::Seite_waehlen(Reiter& reiter, int index) {
     I::Seite_zeigen(reiter, index);
     plattform_.Ausfuehren([&] { reiter.modell->ActivePageIndex(index); });
@@ -966,7 +974,7 @@ LRESULT Fensterbau::Nachricht(UINT nachricht, WPARAM w, LPARAM l) {
         // Escape reaches the window as the dialog manager's cancel: it closes a
         // help window, as it closes a dialog.
         case WM_COMMAND:
-            if (LOWORD(w) == IDCANCEL && l == 0 && !hauptfenster_) plattform_.Fenster_schliessen(*form_);
+            if (LOWORD(w) == IDCANCEL) Abbrechen();
             return 0;
         case WM_DESTROY:
             if (hauptfenster_ && !abbau_) ::PostQuitMessage(0);

@@ -59,6 +59,9 @@ public:
     // The window of ours that holds `fenster`, if any.
     static Fensterbau* Von(HWND fenster);
 
+    // Escape: closes a help window, as it closes a dialog; the main window stays.
+    void Abbrechen();
+
     // For the window procedures.
     LRESULT Nachricht(UINT nachricht, WPARAM w, LPARAM l);
     Win32plattform& Plattform() const { return plattform_; }
