@@ -299,6 +299,18 @@ TEST_F(Steuer, PfeiltastenBewegenDieAktuelleZelle) {
     EXPECT_FALSE(Bearbeitet(gitter));
 }
 
+// Tab and Shift+Tab lead out of the grid to the neighbouring controls.
+TEST_F(Steuer, TabVerlaesstDasGitter) {
+    const HWND gitter = Gitter(form.SG_Tabelle);
+    const HWND knopf = CreateWindowExW(0, L"BUTTON", L"Weiter", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 420, 10, 80, 24, fenster,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetFocus(gitter);
+    Taste(VK_TAB);
+    EXPECT_EQ(GetFocus(), knopf);
+    EXPECT_EQ(form.SG_Tabelle.Col(), 0);
+    EXPECT_EQ(form.SG_Tabelle.Row(), 1);
+}
+
 // Fixed cells are neither chosen nor edited; the header row is red.
 TEST_F(Steuer, FesteZellenUndRoteKopfzeile) {
     auto& modell = form.SG_Tabelle;

@@ -246,6 +246,8 @@ void Gitterfenster::zelle_zeichnen(HDC dc, int spalte, int zeile, const RECT& r)
     COLORREF schrift = RGB(0, 0, 0);
     if (fest(spalte, zeile)) {
         grund = Farbe(Fensterplan::Kopfzeilenfarbe);
+    } else if (aktuell && bearbeitet_) {
+        grund = RGB(255, 255, 255);
     } else if (aktuell) {
         grund = GetSysColor(fokus ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
         schrift = GetSysColor(fokus ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
@@ -336,10 +338,21 @@ void Gitterfenster::taste(WPARAM taste) {
     aktuell_setzen(spalte, zeile);
 }
 
+// The editor's text stands where the cell's text stood: one line high, in
+// the middle of the cell, which is drawn white around it.
 void Gitterfenster::editor_setzen() {
     const RECT r = zellrechteck(bearb_spalte_, bearb_zeile_);
-    const int oberkante = kleiner(groesser(static_cast<int>(r.top), kopfhoehe()), static_cast<int>(r.bottom));
-    MoveWindow(editor_, r.left, oberkante, r.right - r.left - 1, r.bottom - oberkante - 1, TRUE);
+    const HDC dc = GetDC(editor_);
+    const HGDIOBJ alte_schrift = SelectObject(dc, schrift_);
+    TEXTMETRICW masse{};
+    GetTextMetricsW(dc, &masse);
+    SelectObject(dc, alte_schrift);
+    ReleaseDC(editor_, dc);
+    const int innen_hoehe = static_cast<int>(r.bottom - r.top) - 1;
+    const int hoehe = kleiner(static_cast<int>(masse.tmHeight) + 2, innen_hoehe);
+    const int oben = static_cast<int>(r.top) + (innen_hoehe - hoehe) / 2;
+    const int oberkante = kleiner(groesser(oben, kopfhoehe()), oben + hoehe);
+    MoveWindow(editor_, r.left + 1, oberkante, r.right - r.left - 2, oben + hoehe - oberkante, TRUE);
 }
 
 // Opens the editor on the current cell: with the cell's text selected, or
@@ -352,6 +365,7 @@ void Gitterfenster::bearbeiten(const std::wstring* zeichen) {
                                   reinterpret_cast<HMENU>(Editor_kennung), GetModuleHandleW(nullptr), nullptr);
         SetWindowSubclass(editor_, editor_nachricht, 0, reinterpret_cast<DWORD_PTR>(this));
         SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), FALSE);
+        SendMessageW(editor_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(Textabstand - 1, Textabstand - 1));
     }
     bearb_spalte_ = modell_.Col();
     bearb_zeile_ = modell_.Row();
