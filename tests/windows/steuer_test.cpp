@@ -107,13 +107,14 @@ protected:
         return gitter;
     }
     // The middle of a cell as the user sees it: row 0 the header, the body
-    // scrolled by as many rows as its scroll bar says.
+    // scrolled by as many rows and pixels as its scroll bars say.
     POINT Mitte(HWND gitter, const plattform::TStringGrid& modell, int spalte, int zeile) {
-        int x = 0;
-        for (int s = 0; s < spalte; ++s) x += modell.ColWidths(s);
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_POS;
+        GetScrollInfo(gitter, SB_HORZ, &info);
+        int x = -info.nPos;
+        for (int s = 0; s < spalte; ++s) x += modell.ColWidths(s);
         GetScrollInfo(gitter, SB_VERT, &info);
         const int sichtbar = zeile == 0 ? 0 : zeile - info.nPos;
         return {x + modell.ColWidths(spalte) / 2, sichtbar * modell.DefaultRowHeight + modell.DefaultRowHeight / 2};
@@ -190,6 +191,27 @@ TEST_F(Steuer, KlickNachDemRollenTrifftDieSichtbareZeile) {
     EXPECT_EQ(modell.Col(), 1);
     Taste(VK_NEXT);
     EXPECT_EQ(modell.Row(), oben + 2 + static_cast<int>(info.nPage));
+}
+
+// Columns wider than the grid scroll sideways; a click hits the column shown.
+TEST_F(Steuer, KlickNachDemSeitlichenRollen) {
+    auto& modell = form.SG_Tabelle;
+    modell.ColCount(8);
+    for (int spalte = 0; spalte < 8; ++spalte) modell.ColWidths(spalte, 100 + 10 * spalte);
+    const HWND gitter = Gitter(modell);
+    Taste(VK_END);
+    EXPECT_EQ(modell.Col(), 7);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    GetScrollInfo(gitter, SB_HORZ, &info);
+    EXPECT_GT(info.nPos, 0);
+    Klicken(gitter, Mitte(gitter, modell, 6, 2));
+    EXPECT_EQ(modell.Col(), 6);
+    EXPECT_EQ(modell.Row(), 2);
+    Tippen(L"x");
+    Taste(VK_RETURN);
+    EXPECT_EQ(modell.Cells(6, 2), "x");
 }
 
 // A click on the cell that is already current edits it, once no double click

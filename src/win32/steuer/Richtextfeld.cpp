@@ -148,7 +148,7 @@ LRESULT CALLBACK feld_nachricht(HWND feld, UINT nachricht, WPARAM w, LPARAM l, U
         }
         break;
     case WM_CHAR:
-        if (w == L'\t' && GetKeyState(VK_CONTROL) >= 0) return 0;
+        if (w == L'\t') return 0;  // nor does Ctrl+Tab type one: it belongs to the page control
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(feld, feld_nachricht, kennung);
