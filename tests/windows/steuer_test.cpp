@@ -543,6 +543,20 @@ TEST_F(Steuer, KlartextzeilenHinUndZurueck) {
     EXPECT_EQ(modell.Lines(), erwartet);
 }
 
+// Code keeps its long lines; a note wraps them.
+TEST_F(Steuer, CodeBrichtNichtUmNotizenSchon) {
+    const std::string lang(300, 'x');
+    const HWND codefeld = win32::Richtextfeld_erzeugen(fenster, form.RE_Code, {10, 10, 300, 100}, false, ausloeser);
+    const HWND notizfeld = win32::Richtextfeld_erzeugen(fenster, form.RE_Notiz, {10, 220, 300, 100}, true, ausloeser);
+    form.RE_Code.Lines({lang + " " + lang});
+    form.RE_Notiz.Lines({lang + " " + lang});
+    Pumpen();
+    EXPECT_EQ(SendMessageW(codefeld, EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_GT(SendMessageW(notizfeld, EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_TRUE(GetWindowLongW(notizfeld, GWL_STYLE) & ES_READONLY);
+    EXPECT_FALSE(GetWindowLongW(codefeld, GWL_STYLE) & ES_READONLY);
+}
+
 // A note is read, not edited; Tab leaves a rich-text box without a tab in it.
 TEST_F(Steuer, NurLesenUndTabVerlaesstDasFeld) {
     auto& notiz = form.RE_Notiz;
