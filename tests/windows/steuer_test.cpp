@@ -80,21 +80,27 @@ std::wstring Fenstertext(HWND fenster) {
 
 class Steuer : public ::testing::Test {
 protected:
+    // One window for all cases of the program: Wine takes a while to show and
+    // to take down a top-level window. Each case takes down its own controls.
     void SetUp() override {
-        WNDCLASSEXW klasse{};
-        klasse.cbSize = sizeof klasse;
-        klasse.lpfnWndProc = Fenster_nachricht;
-        klasse.hInstance = GetModuleHandleW(nullptr);
-        klasse.lpszClassName = L"SteuerTestfenster";
-        RegisterClassExW(&klasse);  // fails harmlessly from the second test on
-        fenster = CreateWindowExW(WS_EX_CONTROLPARENT, L"SteuerTestfenster", L"Test", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        static const HWND fenster_des_programms = [] {
+            WNDCLASSEXW klasse{};
+            klasse.cbSize = sizeof klasse;
+            klasse.lpfnWndProc = Fenster_nachricht;
+            klasse.hInstance = GetModuleHandleW(nullptr);
+            klasse.lpszClassName = L"SteuerTestfenster";
+            RegisterClassExW(&klasse);
+            const HWND h = CreateWindowExW(WS_EX_CONTROLPARENT, L"SteuerTestfenster", L"Test", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600,
+                                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+            ShowWindow(h, SW_SHOW);
+            return h;
+        }();
+        fenster = fenster_des_programms;
         ASSERT_NE(fenster, nullptr);
-        ShowWindow(fenster, SW_SHOW);
         Pumpen();
     }
     void TearDown() override {
-        DestroyWindow(fenster);
+        while (const HWND kind = GetWindow(fenster, GW_CHILD)) DestroyWindow(kind);
         Pumpen();
         EXPECT_TRUE(ausloeser.Fehler.empty()) << ausloeser.Fehler.front();
     }
