@@ -345,9 +345,15 @@ TEST_F(Steuer, FesteZellenUndRoteKopfzeile) {
     modell.FixedCols(1);
     const HWND gitter = Gitter(modell);
     Klicken(gitter, Mitte(gitter, modell, 0, 3));
-    Klicken(gitter, Mitte(gitter, modell, 2, 0));
+    Klicken(gitter, Mitte(gitter, modell, 0, 0));
     EXPECT_EQ(modell.Col(), 1);
     EXPECT_EQ(modell.Row(), 1);
+    // The header of a column chooses it in the top row in view.
+    Klicken(gitter, Mitte(gitter, modell, 2, 0));
+    EXPECT_EQ(modell.Col(), 2);
+    EXPECT_EQ(modell.Row(), 1);
+    EXPECT_FALSE(Bearbeitet(gitter));
+    Klicken(gitter, Mitte(gitter, modell, 1, 1));
 
     const HDC bildschirm = GetDC(gitter);
     const HDC dc = CreateCompatibleDC(bildschirm);

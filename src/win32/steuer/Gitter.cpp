@@ -580,6 +580,8 @@ LRESULT Gitterfenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l) {
             zieh_breite_ = modell_.ColWidths(rand);
             SetCapture(fenster_);
         } else if (treffer(x, y, spalte, zeile) && zeile < kopf()) {
+            // A header chooses its column in the top row in view, as the Qt grid's does.
+            aktuell_setzen(spalte, groesser(oben_, modell_.FixedRows()));
             if (modell_.Spalten_verschieben) {
                 verschiebe_ = spalte;
                 SetCapture(fenster_);
