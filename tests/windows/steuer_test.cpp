@@ -389,6 +389,14 @@ TEST_F(Steuer, ModellaenderungZeichnetNeu) {
     info.fMask = SIF_RANGE;
     GetScrollInfo(gitter, SB_VERT, &info);
     EXPECT_EQ(info.nMax, 998);
+
+    // A cell that leaves the table takes its editor with it.
+    ausloeser.Ausfuehren([&] { modell.Row(900); });
+    Tippen(L"a");
+    ASSERT_TRUE(Bearbeitet(gitter));
+    modell.RowCount(10);
+    EXPECT_FALSE(Bearbeitet(gitter));
+    EXPECT_EQ(GetFocus(), gitter);
 }
 
 // The grid of a double-click handler keeps the double click for it; any other

@@ -490,10 +490,15 @@ LRESULT Gitterfenster::Nachricht(UINT nachricht, WPARAM w, LPARAM l) {
     }
     case WM_PRINTCLIENT: zeichnen(reinterpret_cast<HDC>(w)); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SIZE: Rollbalken_setzen(); InvalidateRect(fenster_, nullptr, FALSE); return 0;
+    case WM_SIZE:
+        Rollbalken_setzen();
+        if (bearbeitet_) editor_setzen();
+        InvalidateRect(fenster_, nullptr, FALSE);
+        return 0;
     case WM_SETFONT:
         schrift_ = reinterpret_cast<HFONT>(w);
         if (editor_) SendMessageW(editor_, WM_SETFONT, w, FALSE);
+        if (bearbeitet_) editor_setzen();
         if (LOWORD(l)) InvalidateRect(fenster_, nullptr, FALSE);
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(schrift_);
