@@ -7,6 +7,7 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <algorithm>
 #include <vector>
@@ -43,6 +44,15 @@ void Zentrieren(HWND fenster, HWND ueber) {
     y = std::max<int>(arbeit.top, std::min<int>(y, arbeit.bottom - hoehe));
     ::SetWindowPos(fenster, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+// Whether the system knows any printer, local or connected.
+bool Drucker_vorhanden() {
+    DWORD noetig = 0, anzahl = 0;
+    ::EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &noetig, &anzahl);
+    return noetig > 0;
+}
+
+constexpr wchar_t Kein_drucker[] = L"Es ist kein Drucker eingerichtet.";
 
 }  // namespace
 
@@ -132,20 +142,27 @@ bool Win32plattform::Dateidialog_ausfuehren(plattform::TOpenDialog& dialog) {
 }
 
 bool Win32plattform::Druckdialog_ausfuehren(plattform::TPrintDialog&) {
+    // Without a printer the dialog has nothing to offer; the message is ours,
+    // in the program's language.
+    if (!Drucker_vorhanden()) {
+        ::MessageBoxW(Vorne(), Kein_drucker, L"Warnung", MB_OK | MB_ICONWARNING);
+        Wieder_aktiv();
+        return false;
+    }
     PRINTDLGW pd{};
     pd.lStructSize = sizeof pd;
     pd.hwndOwner = Vorne();
     pd.hDevMode = geraetemodus_;
     pd.hDevNames = geraetenamen_;
-    pd.Flags = PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
+    // No printer: our own message in place of the system's.
+    pd.Flags = PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
     const bool ja = ::PrintDlgW(&pd) != 0;
     // The dialog may hand back new blocks; the old ones are freed by it then.
     geraetemodus_ = pd.hDevMode;
     geraetenamen_ = pd.hDevNames;
     const DWORD fehler = ja ? 0 : ::CommDlgExtendedError();
-    if (fehler == PDERR_NODEFAULTPRN || fehler == PDERR_PRINTERNOTFOUND) {
-        ::MessageBoxW(Vorne(), L"Es ist kein Drucker eingerichtet.", L"Warnung", MB_OK | MB_ICONWARNING);
-    }
+    if (fehler == PDERR_NODEFAULTPRN || fehler == PDERR_PRINTERNOTFOUND)
+        ::MessageBoxW(Vorne(), Kein_drucker, L"Warnung", MB_OK | MB_ICONWARNING);
     Wieder_aktiv();
     return ja;
 }
@@ -172,7 +189,7 @@ HDC Win32plattform::Drucker_dc() {
 // The lines in a fixed-width font, wrapped at the page's width, as many to a
 // page as fit between the margins.
 void Win32plattform::Drucken(const std::string& titel, const std::vector<std::string>& zeilen) {
-    HDC dc = Drucker_dc();
+    HDC dc = Drucker_vorhanden() ? Drucker_dc() : nullptr;
     if (!dc) {
         Meldung(plattform::Meldungsart::Warnung,
                 "Es ist kein Drucker eingerichtet. Der Druck \"" + titel + "\" wurde nicht gedruckt.");
