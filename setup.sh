@@ -8,7 +8,7 @@ pakete=(
   qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-ezdxf python3-pil fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth libxtst6
   g++-mingw-w64-x86-64-posix wine wine64
   clang libclang-rt-14-dev
 )

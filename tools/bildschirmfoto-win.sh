@@ -4,7 +4,8 @@
 #   tools/bildschirmfoto-win.sh [BILD.png]   (default: bildschirmfoto-win.png)
 # The first page goes to BILD.png, the others to BILD-2.png ... BILD-7.png;
 # Ctrl+Tab steps the pages as a user would.
-# ROTWENDLER_BAUORDNER names the cross build's folder (default: build-win).
+# ROTWENDLER_BAUORDNER names the cross build's folder (default: build-win),
+# ROTWENDLER_SEITEN how many pages to photograph (default: all 7).
 # The tests' COM object acad.exe answers under the ProgID that the sample
 # installation's Daten/Acadver.INI names, so that the start-up check passes and
 # the window stays open. Wine runs in a prefix of its own, ended afterwards.
