@@ -148,7 +148,6 @@ struct Bindung {
     bool gestreckt = false;
     bool fokussierbar = false;
     bool gedrueckt = false;
-    Reiter* reiter = nullptr;
 };
 
 struct Flaeche {
@@ -628,21 +627,30 @@ Fensterbau::Fensterbau(const Fensterplan::Fenster& plan, Win32plattform& plattfo
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, fenster_, nullptr,
                                   ::GetModuleHandleW(nullptr), nullptr);
 
-    Flaeche& wurzel = Flaeche_anlegen(fenster_);
-    wurzel_ = &wurzel;
-    // A page control that covers the whole window fills it at any size, as
-    // the Qt window's layout does; its pages scroll then.
-    const auto& e = plan.elemente;
-    wurzel.fuellend = e.size() == 1 && e[0].art == Fensterplan::Art::Reiter && e[0].ort.x == 0 && e[0].ort.y == 0 &&
-                      e[0].ort.breite == plan.breite && e[0].ort.hoehe == plan.hoehe;
-    Elemente_bauen(wurzel, plan.elemente);
-    Festhalten(wurzel, plan.breite, plan.hoehe);
+    try {
+        Flaeche& wurzel = Flaeche_anlegen(fenster_);
+        wurzel_ = &wurzel;
+        // A page control that covers the whole window fills it at any size, as
+        // the Qt window's layout does; its pages scroll then.
+        const auto& e = plan.elemente;
+        wurzel.fuellend = e.size() == 1 && e[0].art == Fensterplan::Art::Reiter && e[0].ort.x == 0 && e[0].ort.y == 0 &&
+                          e[0].ort.breite == plan.breite && e[0].ort.hoehe == plan.hoehe;
+        Elemente_bauen(wurzel, plan.elemente);
+        Festhalten(wurzel, plan.breite, plan.hoehe);
+    } catch (...) {
+        // No destructor runs for a window that was not finished.
+        Abbauen();
+        throw;
+    }
     ::SetWindowLongPtrW(fenster_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    ::ShowWindow(wurzel.rahmen, SW_SHOW);
+    ::ShowWindow(wurzel_->rahmen, SW_SHOW);
     Nachricht(WM_SIZE, 0, 0);
 }
 
-Fensterbau::~Fensterbau() {
+Fensterbau::~Fensterbau() { Abbauen(); }
+
+// The models outlive the window: they stop reporting to it.
+void Fensterbau::Abbauen() {
     abbau_ = true;
     if (::IsWindow(fenster_)) ::DestroyWindow(fenster_);
     for (plattform::TComponent* modell : gebunden_) modell->OnGeaendert = nullptr;

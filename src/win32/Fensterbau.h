@@ -76,6 +76,7 @@ private:
     Flaeche& Flaeche_anlegen(HWND eltern);
     Bindung& Binden(HWND fenster, const Fensterplan::Steuerelement& element);
     void Hinweis(HWND fenster, const std::string& text);
+    void Abbauen();
     void Festhalten(Flaeche& flaeche, int breite, int hoehe);
     void Reiter_anordnen(Reiter& reiter);
 
