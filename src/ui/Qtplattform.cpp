@@ -38,46 +38,23 @@ Qtplattform::Qtplattform() = default;
 Qtplattform::~Qtplattform() = default;
 
 void Qtplattform::Hauptfenster(plattform::TForm& form, QWidget& fenster) {
-    haupt_form_ = &form;
+    Hauptform(form);
     haupt_ = &fenster;
 }
 
 void Qtplattform::Fenster_eintragen(plattform::TForm& form, QDialog& dialog) { dialoge_[&form] = &dialog; }
 
-void Qtplattform::Ausloesen(plattform::TForm& form, const std::string& handler) {
-    if (const auto* h = form.Handler_finden(handler)) plattform::Handler_ausfuehren(*this, *h);
-}
-
-void Qtplattform::Ausfuehren(const std::function<void()>& schritt) { plattform::Handler_ausfuehren(*this, schritt); }
-
 QWidget* Qtplattform::Vorne() const {
-    if (!modal_.empty()) return dialoge_.at(modal_.back());
-    return haupt_;
-}
-
-void Qtplattform::Aktivieren() {
-    plattform::TForm* form = modal_.empty() ? haupt_form_ : modal_.back();
-    if (!form || beendet_) return;
-    if (form == haupt_form_) aktiviert_ = true;
-    aktivierung_.Ausfuehren(*this, *form);
-}
-
-void Qtplattform::Wieder_aktiv() {
-    if (aktiviert_) Aktivieren();
+    const plattform::TForm* form = Vorne_form();
+    return form && !Ist_hauptform(*form) ? dialoge_.at(form) : haupt_;
 }
 
 void Qtplattform::Meldung(plattform::Meldungsart art, const std::string& text) {
-    struct Art {
-        QMessageBox::Icon symbol;
-        const char* titel;
-    };
-    // A plain message carries no symbol and the program's name as its title.
-    static const Art arten[] = {{QMessageBox::NoIcon, "Rotwendler"},
-                                {QMessageBox::Information, "Information"},
-                                {QMessageBox::Warning, "Warnung"},
-                                {QMessageBox::Critical, "Fehler"}};
-    const Art& a = arten[static_cast<int>(art)];
-    QMessageBox box(a.symbol, QString::fromUtf8(a.titel), q(text), QMessageBox::Ok, Vorne());
+    // A plain message carries no symbol.
+    static const QMessageBox::Icon symbole[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                                QMessageBox::Critical};
+    QMessageBox box(symbole[static_cast<int>(art)], QString::fromUtf8(plattform::Meldungstitel(art)), q(text),
+                    QMessageBox::Ok, Vorne());
     box.exec();
     Wieder_aktiv();
 }
@@ -154,16 +131,14 @@ void Qtplattform::Minimieren() {
 // the main window is active again.
 void Qtplattform::Modal_zeigen(plattform::TForm& fenster) {
     QDialog* dialog = dialoge_.at(&fenster);
-    modal_.push_back(&fenster);
-    Aktivieren();
+    Modal_beginnen(fenster);
     dialog->exec();
-    modal_.erase(std::find(modal_.begin(), modal_.end(), &fenster));
-    Aktivieren();
+    Modal_beenden(fenster);
 }
 
 void Qtplattform::Fenster_schliessen(plattform::TForm& fenster) {
-    if (&fenster == haupt_form_) {
-        beendet_ = true;
+    if (Ist_hauptform(fenster)) {
+        Beenden();
         if (haupt_) haupt_->close();
         return;
     }

@@ -3,7 +3,7 @@
 // every handler runs.
 #pragma once
 
-#include "plattform/plattform.h"
+#include "plattform/fensterplattform.h"
 
 #include <QPrinter>
 
@@ -17,7 +17,7 @@ class QWidget;
 
 namespace ui {
 
-class Qtplattform : public plattform::Plattform {
+class Qtplattform : public plattform::Fensterplattform {
 public:
     Qtplattform();
     ~Qtplattform() override;
@@ -27,15 +27,6 @@ public:
     void Hauptfenster(plattform::TForm& form, QWidget& fenster);
     // The dialog that shows a help window's form.
     void Fenster_eintragen(plattform::TForm& form, QDialog& dialog);
-
-    // Runs a handler of a form by its name, as the event loop does; a control
-    // whose handler does not exist reacts to nothing.
-    void Ausloesen(plattform::TForm& form, const std::string& handler);
-    // Runs a step on a model through the general error report.
-    void Ausfuehren(const std::function<void()>& schritt);
-    // Runs FormActivate of the window in front.
-    void Aktivieren();
-    bool Beendet() const { return beendet_; }
 
     void Meldung(plattform::Meldungsart art, const std::string& text) override;
     void Fehlerbericht(const std::string& text) override;
@@ -49,15 +40,9 @@ public:
 private:
     // The window in front, parent of boxes and dialogs.
     QWidget* Vorne() const;
-    void Wieder_aktiv();
 
-    plattform::TForm* haupt_form_ = nullptr;
     QWidget* haupt_ = nullptr;
     std::map<const plattform::TForm*, QDialog*> dialoge_;
-    std::vector<plattform::TForm*> modal_;
-    bool aktiviert_ = false;
-    plattform::Aktivierung aktivierung_;
-    bool beendet_ = false;
     QPrinter drucker_;
     QString gewaehlte_datei_;
 };

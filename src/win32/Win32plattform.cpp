@@ -62,46 +62,22 @@ Win32plattform::~Win32plattform() {
 }
 
 void Win32plattform::Hauptfenster(plattform::TForm& form, HWND fenster) {
-    haupt_form_ = &form;
+    Hauptform(form);
     haupt_ = fenster;
 }
 
 void Win32plattform::Fenster_eintragen(plattform::TForm& form, HWND fenster) { fenster_[&form] = fenster; }
 
-void Win32plattform::Ausloesen(plattform::TForm& form, const std::string& handler) {
-    if (const auto* h = form.Handler_finden(handler)) plattform::Handler_ausfuehren(*this, *h);
-}
-
-void Win32plattform::Ausfuehren(const std::function<void()>& schritt) { plattform::Handler_ausfuehren(*this, schritt); }
-
 HWND Win32plattform::Vorne() const {
-    if (!modal_.empty()) return fenster_.at(modal_.back());
-    return haupt_;
-}
-
-void Win32plattform::Aktivieren() {
-    plattform::TForm* form = modal_.empty() ? haupt_form_ : modal_.back();
-    if (!form || beendet_) return;
-    if (form == haupt_form_) aktiviert_ = true;
-    aktivierung_.Ausfuehren(*this, *form);
-}
-
-void Win32plattform::Wieder_aktiv() {
-    if (aktiviert_) Aktivieren();
+    const plattform::TForm* form = Vorne_form();
+    return form && !Ist_hauptform(*form) ? fenster_.at(form) : haupt_;
 }
 
 void Win32plattform::Meldung(plattform::Meldungsart art, const std::string& text) {
-    struct Art {
-        UINT symbol;
-        const char* titel;
-    };
-    // A plain message carries no symbol and the program's name as its title.
-    static const Art arten[] = {{0, "Rotwendler"},
-                                {MB_ICONINFORMATION, "Information"},
-                                {MB_ICONWARNING, "Warnung"},
-                                {MB_ICONERROR, "Fehler"}};
-    const Art& a = arten[static_cast<int>(art)];
-    ::MessageBoxW(Vorne(), Breit(text).c_str(), Breit(a.titel).c_str(), MB_OK | a.symbol);
+    // A plain message carries no symbol.
+    static const UINT symbole[] = {0, MB_ICONINFORMATION, MB_ICONWARNING, MB_ICONERROR};
+    ::MessageBoxW(Vorne(), Breit(text).c_str(), Breit(plattform::Meldungstitel(art)).c_str(),
+                  MB_OK | symbole[static_cast<int>(art)]);
     Wieder_aktiv();
 }
 
@@ -254,16 +230,15 @@ void Win32plattform::Minimieren() {
 void Win32plattform::Modal_zeigen(plattform::TForm& form) {
     HWND fenster = fenster_.at(&form);
     HWND besitzer = Vorne();
-    modal_.push_back(&form);
     offen_[&form] = true;
-    Aktivieren();
-    if (offen_[&form] && !beendet_) {
+    Modal_beginnen(form);
+    if (offen_[&form] && !Beendet()) {
         ::EnableWindow(besitzer, FALSE);
         Zentrieren(fenster, besitzer);
         ::ShowWindow(fenster, SW_SHOW);
         ::SetForegroundWindow(fenster);
         MSG nachricht;
-        while (offen_[&form] && !beendet_) {
+        while (offen_[&form] && !Beendet()) {
             const BOOL ergebnis = ::GetMessageW(&nachricht, nullptr, 0, 0);
             if (ergebnis <= 0) {
                 // The quit message belongs to the outer loop.
@@ -279,20 +254,19 @@ void Win32plattform::Modal_zeigen(plattform::TForm& form) {
         ::ShowWindow(fenster, SW_HIDE);
     }
     offen_[&form] = false;
-    modal_.erase(std::find(modal_.begin(), modal_.end(), &form));
-    Aktivieren();
+    Modal_beenden(form);
 }
 
 void Win32plattform::Fenster_schliessen(plattform::TForm& form) {
-    if (&form == haupt_form_) {
-        beendet_ = true;
+    if (Ist_hauptform(form)) {
+        Beenden();
         if (haupt_ && ::IsWindow(haupt_)) ::DestroyWindow(haupt_);
         return;
     }
     offen_[&form] = false;
     // A window closed before the loop runs is hidden by Modal_zeigen; one that
     // is not shown modally at all is hidden here.
-    if (std::find(modal_.begin(), modal_.end(), &form) == modal_.end())
+    if (!Modal(form))
         if (const auto it = fenster_.find(&form); it != fenster_.end()) ::ShowWindow(it->second, SW_HIDE);
     // Wake the loop, which may wait for a message.
     ::PostMessageW(nullptr, WM_NULL, 0, 0);

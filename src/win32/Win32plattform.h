@@ -3,7 +3,7 @@
 // dispatcher through which every handler runs.
 #pragma once
 
-#include "plattform/plattform.h"
+#include "plattform/fensterplattform.h"
 #include "win32/steuer/Ausloeser.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -21,7 +21,7 @@
 
 namespace win32 {
 
-class Win32plattform : public plattform::Plattform, public Ausloeser {
+class Win32plattform : public plattform::Fensterplattform, public Ausloeser {
 public:
     Win32plattform() = default;
     ~Win32plattform() override;
@@ -34,11 +34,8 @@ public:
     // The window that shows a help window's form.
     void Fenster_eintragen(plattform::TForm& form, HWND fenster);
 
-    void Ausloesen(plattform::TForm& form, const std::string& handler) override;
-    void Ausfuehren(const std::function<void()>& schritt) override;
-    // Runs FormActivate of the window in front.
-    void Aktivieren();
-    bool Beendet() const { return beendet_; }
+    void Ausloesen(plattform::TForm& form, const std::string& handler) override { Fensterplattform::Ausloesen(form, handler); }
+    void Ausfuehren(const std::function<void()>& schritt) override { Fensterplattform::Ausfuehren(schritt); }
     // The window in front, owner of boxes and dialogs.
     HWND Vorne() const;
 
@@ -52,18 +49,12 @@ public:
     void Fenster_schliessen(plattform::TForm& fenster) override;
 
 private:
-    void Wieder_aktiv();
     // A device context of the printer chosen last, else of the default one.
     HDC Drucker_dc();
 
-    plattform::TForm* haupt_form_ = nullptr;
     HWND haupt_ = nullptr;
     std::map<const plattform::TForm*, HWND> fenster_;
-    std::vector<plattform::TForm*> modal_;
     std::map<const plattform::TForm*, bool> offen_;
-    bool aktiviert_ = false;
-    plattform::Aktivierung aktivierung_;
-    bool beendet_ = false;
     // The printer the dialog chose, kept for the jobs that follow it.
     HGLOBAL geraetemodus_ = nullptr;
     HGLOBAL geraetenamen_ = nullptr;

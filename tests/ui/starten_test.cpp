@@ -89,7 +89,7 @@ TEST_F(Startseite, TimerTicktEinmalNachEinerSekunde) {
     QTest::qWait(1400);
     EXPECT_FALSE(Form().Timer1.Enabled());
     EXPECT_FALSE(timer->isActive());
-    ASSERT_EQ(beantworter.Ereignisse.size(), 1u);
+    ASSERT_EQ(beantworter.Ereignisse.size(), 1u) << ::testing::PrintToString(beantworter.Ereignisse);
     EXPECT_TRUE(beantworter.Ereignisse.front().starts_with("Meldung Rotwendler: ")) << beantworter.Ereignisse.front();
 }
 
