@@ -148,6 +148,8 @@ struct Bindung {
     bool gestreckt = false;
     bool fokussierbar = false;
     bool gedrueckt = false;
+    bool unter_maus = false;   // a board button the mouse is over
+    WNDPROC system = nullptr;  // a board button's own procedure
 };
 
 struct Flaeche {
@@ -371,7 +373,11 @@ struct Fensterbau_intern {
         const Bildpuffer& bild = aus ? b.grau : b.bild;
         const int versatz = gedrueckt ? 1 : 0;
         bild.Zeichnen(z.hDC, r.left + 2 + versatz, r.top + 2 + versatz, r.right - r.left - 4, r.bottom - r.top - 4);
-        if (gedrueckt) ::DrawEdge(z.hDC, &r, EDGE_SUNKEN, BF_RECT);
+        // Flat until the mouse comes over it or it is pressed.
+        if (gedrueckt)
+            ::DrawEdge(z.hDC, &r, EDGE_SUNKEN, BF_RECT);
+        else if (b.unter_maus && !aus)
+            ::DrawEdge(z.hDC, &r, BDR_RAISEDINNER, BF_RECT);
         if (z.itemState & ODS_FOCUS) Fokusrahmen_zeichnen(z.hDC, r);
     }
 };
@@ -399,6 +405,33 @@ LRESULT CALLBACK Reiterproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
     if (nachricht == WM_NCDESTROY) {
         ::SetWindowLongPtrW(fenster, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
         ::RemovePropW(fenster, L"Rotwendler.Reiter");
+    }
+    return ::CallWindowProcW(system, fenster, nachricht, w, l);
+}
+
+// A board button knows when the mouse is over it, to raise itself.
+LRESULT CALLBACK Knopfproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
+    auto* b = reinterpret_cast<Bindung*>(::GetPropW(fenster, L"Rotwendler.Knopf"));
+    if (!b) return ::DefWindowProcW(fenster, nachricht, w, l);
+    const WNDPROC system = b->system;
+    switch (nachricht) {
+        case WM_MOUSEMOVE:
+            if (!b->unter_maus) {
+                b->unter_maus = true;
+                TRACKMOUSEEVENT verfolgen{sizeof verfolgen, TME_LEAVE, fenster, 0};
+                ::TrackMouseEvent(&verfolgen);
+                ::InvalidateRect(fenster, nullptr, FALSE);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            b->unter_maus = false;
+            ::InvalidateRect(fenster, nullptr, FALSE);
+            break;
+        case WM_NCDESTROY:
+            ::SetWindowLongPtrW(fenster, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system));
+            ::RemovePropW(fenster, L"Rotwendler.Knopf");
+            break;
+        default: break;
     }
     return ::CallWindowProcW(system, fenster, nachricht, w, l);
 }
@@ -762,7 +795,8 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
         }
         case Art::Beschriftung: {
             auto& modell = static_cast<plattform::TLabel&>(*element.modell);
-            HWND h = erzeugen(0, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, o.hoehe);
+            // One line, cut at the label's end, as a label shows a long path.
+            HWND h = erzeugen(0, L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, o.hoehe);
             schrift(h, Schrift_holen(element.schrift));
             Binden(h, element);
             const auto anzeigen = [h, &modell] { ::SetWindowTextW(h, Breit(modell.Caption()).c_str()); };
@@ -862,6 +896,8 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
             auto& modell = static_cast<plattform::TSpeedButton&>(*element.modell);
             HWND h = erzeugen(0, L"BUTTON", L"", BS_OWNERDRAW | WS_TABSTOP, o.hoehe);
             Bindung& b = Binden(h, element);
+            ::SetPropW(h, L"Rotwendler.Knopf", &b);
+            b.system = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Knopfproc)));
             const auto anzeigen = [this, h, &b, &modell] {
                 const plattform::Bitmap bild = Bild_des_modells(modell);
                 b.bild = Bildpuffer::Von(bild);
