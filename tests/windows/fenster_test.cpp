@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -71,8 +72,7 @@ protected:
         programm.emplace();
         programm->Starten();
         // The start-up check runs from the first activation's timer.
-        for (int i = 0; i < 100 && programm->Form().Timer1.Enabled(); ++i) Warten(100);
-        EXPECT_FALSE(programm->Form().Timer1.Enabled());
+        EXPECT_TRUE(Warten_bis([this] { return !programm->Form().Timer1.Enabled(); }, 10000));
         EXPECT_EQ(programm->Form().Acadversion, progid);
     }
     ~Fenstertest() override {
@@ -81,12 +81,13 @@ protected:
         ::unsetenv("ROTWENDLER_PROGRAMMPFAD");
     }
 
-    // Lets the window handle what is waiting, with a little time for timers.
-    void Warten(int ms = 150) {
-        for (const DWORD ende = ::GetTickCount() + static_cast<DWORD>(ms); ::GetTickCount() < ende;) {
-            ASSERT_TRUE(programm->Leerlauf()) << "das Programm endete";
-            ::Sleep(10);
+    // Lets the window work until `fertig` holds, at most `ms`; whether it held.
+    bool Warten_bis(const std::function<bool()>& fertig, int ms = 5000) {
+        for (const DWORD ende = ::GetTickCount() + static_cast<DWORD>(ms); !fertig(); ::Sleep(10)) {
+            if (::GetTickCount() > ende) return false;
+            if (!programm->Leerlauf()) return fertig();
         }
+        return true;
     }
     HWND Element(const std::string& name, const plattform::TForm* form = nullptr) {
         HWND fenster = programm->Steuerelement(form ? *form : programm->Form(), name);
@@ -109,13 +110,15 @@ protected:
         RECT r{};
         ASSERT_NE(::SendMessageW(fenster, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)), LB_ERR) << liste;
         Klicken(fenster, Mitte(r));
-        Warten();
+        auto& modell = *programm->Form().Finden<plattform::TListBox>(liste);
+        EXPECT_TRUE(Warten_bis([&] { return modell.ItemIndex() == index; })) << liste;
     }
-    void Reiter_klicken(HWND reiter, int index) {
+    void Seite_klicken(int index) {
         RECT r{};
+        HWND reiter = Element("PageControll");
         ASSERT_TRUE(TabCtrl_GetItemRect(reiter, index, &r));
         Klicken(reiter, Mitte(r));
-        Warten();
+        ASSERT_TRUE(Warten_bis([&] { return programm->Form().PageControll.ActivePageIndex() == index; }));
     }
     // Keys as the keyboard sends them, to the control that has the focus.
     static void Tippen(const std::wstring& text) {
@@ -140,8 +143,7 @@ TEST_F(Fenstertest, VonDerNormBisZumBrettknopfErreichtDerBefehlDasCad) {
     EXPECT_EQ(meldungen, Liste{});
     Eintrag_klicken("LB_Norm", 0);
     Klicken(Element("B_Flansche"));
-    Warten();
-    EXPECT_TRUE(f.Gruppe_Flansche);
+    EXPECT_TRUE(Warten_bis([&] { return f.Gruppe_Flansche; }));
     Eintrag_klicken("LB_Bauteile", 0);
     Eintrag_klicken("LB_DN1", 3);
     ASSERT_GE(f.LB_DN1.ItemIndex(), 0);
@@ -151,11 +153,14 @@ TEST_F(Fenstertest, VonDerNormBisZumBrettknopfErreichtDerBefehlDasCad) {
     HWND knopf = Element(f.SpeedButton(TMainform::Knopfnummer(1, 1)).Name());
     ASSERT_TRUE(::IsWindowEnabled(knopf));
     Klicken(knopf);
-    Warten(400);
-    EXPECT_EQ(meldungen, Liste{});
     Liste gesendet;
-    for (const auto& zeile : Protokoll())
-        if (zeile.rfind("SendCommand ", 0) == 0) gesendet.push_back(zeile);
+    Warten_bis([&] {
+        gesendet.clear();
+        for (const auto& zeile : Protokoll())
+            if (zeile.rfind("SendCommand ", 0) == 0) gesendet.push_back(zeile);
+        return gesendet.size() >= 2;
+    });
+    EXPECT_EQ(meldungen, Liste{});
     ASSERT_EQ(gesendet.size(), 2u) << ::testing::PrintToString(Protokoll());
     EXPECT_NE(gesendet[0].find("(Load \""), std::string::npos) << gesendet[0];
     EXPECT_NE(gesendet[0].find("Temp.LSP"), std::string::npos) << gesendet[0];
@@ -166,28 +171,27 @@ TEST_F(Fenstertest, VonDerNormBisZumBrettknopfErreichtDerBefehlDasCad) {
 
 TEST_F(Fenstertest, EineGetippteZelleKommtGespeichertInIhreDatei) {
     TMainform& f = programm->Form();
-    Reiter_klicken(Element("PageControll"), 2);
-    ASSERT_EQ(f.PageControll.ActivePageIndex(), 2);
+    Seite_klicken(2);
     // The second column of the second data row, where the grid draws it.
     HWND gitter = Element("SG_Bauteile");
     const POINT zelle{f.SG_Bauteile.ColWidths(0) + f.SG_Bauteile.ColWidths(1) + f.SG_Bauteile.ColWidths(2) / 2,
                       f.SG_Bauteile.DefaultRowHeight * 2 + f.SG_Bauteile.DefaultRowHeight / 2};
     Klicken(gitter, zelle);
-    Warten();
-    ASSERT_EQ(f.SG_Bauteile.Col(), 2);
-    ASSERT_EQ(f.SG_Bauteile.Row(), 2);
+    ASSERT_TRUE(Warten_bis([&] { return f.SG_Bauteile.Col() == 2 && f.SG_Bauteile.Row() == 2; }))
+        << f.SG_Bauteile.Col() << "," << f.SG_Bauteile.Row();
     const std::string vorher_links = f.SG_Bauteile.Cells(1, 2);
-    Tippen(L"Prüfwert");
-    Warten();
+    // The first key opens the cell's editor, which takes the others.
+    Tippen(L"P");
+    ASSERT_TRUE(Warten_bis([&] { return ::GetFocus() != gitter; }));
+    Tippen(L"rüfwert");
     Taste(VK_RETURN);
-    Warten();
-    EXPECT_EQ(f.SG_Bauteile.Cells(2, 2), "Prüfwert");
+    EXPECT_TRUE(Warten_bis([&] { return f.SG_Bauteile.Cells(2, 2) == "Prüfwert"; })) << f.SG_Bauteile.Cells(2, 2);
     EXPECT_EQ(f.SG_Bauteile.Cells(1, 2), vorher_links);
 
-    Klicken(Element("B_Bauteilliste_Speichern"));
-    Warten();
-    EXPECT_EQ(meldungen, Liste{});
     const std::string datei = Ordner / ("System/" + f.Akt_Norm + "-Bauteile.CSV");
+    Klicken(Element("B_Bauteilliste_Speichern"));
+    Warten_bis([&] { return Ordner.Lesen("System/" + f.Akt_Norm + "-Bauteile.CSV").find("Pr\xFC") != std::string::npos; });
+    EXPECT_EQ(meldungen, Liste{});
     const Liste zeilen = plattform::Zeilen_lesen(datei);
     ASSERT_GT(zeilen.size(), 2u);
     EXPECT_NE(zeilen[2].find("Prüfwert"), std::string::npos) << zeilen[2];
@@ -205,8 +209,8 @@ TEST_F(Fenstertest, HilfeOeffnetAufIhrerSeiteUndSpeichertDenSichtbarenReiter) {
         if (!fs::exists(datei)) std::ofstream(datei) << "{\\rtf1 alt\\par}";
         fs::last_write_time(datei, alt);
     }
-    Reiter_klicken(Element("PageControll"), 2);
-    bool gesehen = false;
+    Seite_klicken(2);
+    bool gesehen = false, geschlossen = false;
     int geoeffnet_auf = -1, nach_wechsel = -1;
     // The help window's loop runs until it closes; the steps run inside it.
     Im_naechsten_loop([&] {
@@ -219,11 +223,14 @@ TEST_F(Fenstertest, HilfeOeffnetAufIhrerSeiteUndSpeichertDenSichtbarenReiter) {
         Im_naechsten_loop([&] {
             nach_wechsel = hilfe.PageControl1.ActivePageIndex();
             Klicken(programm->Steuerelement(hilfe, "B_Speichern"));
-            Im_naechsten_loop([&] { Klicken(programm->Steuerelement(hilfe, "B_Schliessen9")); });
+            Im_naechsten_loop([&] {
+                Klicken(programm->Steuerelement(hilfe, "B_Schliessen9"));
+                geschlossen = true;
+            });
         });
     });
     Klicken(Element("B_Hilfe_zur_Seite_3"));
-    Warten(1500);
+    ASSERT_TRUE(Warten_bis([&] { return geschlossen && !::IsWindowVisible(programm->Fenster(hilfe)); }));
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(geoeffnet_auf, 3);
     EXPECT_EQ(nach_wechsel, 0);
@@ -258,13 +265,10 @@ TEST_F(Fenstertest, BildknopfZeigtDruckUndLoslassenInSeinenBildpunkten) {
     const int vorher = bildpunkt();
     EXPECT_EQ(vorher, static_cast<int>(knopf.Picture().Farbe(punkt.x, punkt.y) & 0xFF));
     ::PostMessageW(fenster, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
-    Warten();
-    const int gedrueckt = bildpunkt();
-    EXPECT_LT(gedrueckt, vorher);
+    EXPECT_TRUE(Warten_bis([&] { return bildpunkt() < vorher; })) << vorher;
     // Released away from the picture: no click, but the picture brightens again.
     ::PostMessageW(fenster, WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
-    Warten();
-    EXPECT_NEAR(bildpunkt(), vorher, 1);
+    EXPECT_TRUE(Warten_bis([&] { return std::abs(bildpunkt() - vorher) <= 1; })) << bildpunkt() << " statt " << vorher;
     EXPECT_EQ(meldungen, Liste{});
 }
 
@@ -273,7 +277,7 @@ TEST_F(Fenstertest, EineMeldungWirdMitIhremKnopfBeantwortetUndDasFensterLaeuftWe
     f.E_Objektfang.Text("33");
     // The COM object writes no OSMODE file: the query fails with the general error report.
     Klicken(Element("B_Objektfang_Abfragen"));
-    Warten(800);
+    ASSERT_TRUE(Warten_bis([] { return !meldungen.empty(); }));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].rfind("Rotwendler: ", 0), 0u) << meldungen[0];
     EXPECT_EQ(f.E_Objektfang.Text(), "33");
@@ -281,8 +285,7 @@ TEST_F(Fenstertest, EineMeldungWirdMitIhremKnopfBeantwortetUndDasFensterLaeuftWe
     ::GetWindowTextW(Element("E_Objektfang"), text, 32);
     EXPECT_EQ(std::wstring(text), L"33");
     // The window still answers the user.
-    Reiter_klicken(Element("PageControll"), 1);
-    EXPECT_EQ(f.PageControll.ActivePageIndex(), 1);
+    Seite_klicken(1);
 }
 
 }  // namespace
