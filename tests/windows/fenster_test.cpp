@@ -1,10 +1,12 @@
 // The native window driven as a user drives it: clicks and keys go in as
 // window messages through the program's own loop, on a copy of the sample
 // installation, with the tests' COM object in AutoCAD's place.
+#include "app/Fensterplan.h"
 #include "help/U_Hilfe.h"
 #include "hilfe/Testordner.h"
 #include "hilfe/Umgebung.h"
 #include "plattform/hilfen_win32.h"
+#include "plattform/rtf.h"
 #include "plattform/textdatei.h"
 #include "win32/Programm.h"
 #include "windows/Testprozess.h"
@@ -239,6 +241,50 @@ TEST_F(Fenstertest, HilfeOeffnetAufIhrerSeiteUndSpeichertDenSichtbarenReiter) {
     // Saved: the tab the user looked at, not the one the window opened on.
     EXPECT_GT(fs::last_write_time(gewechselt), alt + std::chrono::hours(1));
     EXPECT_LT(fs::last_write_time(geoeffnet), alt + std::chrono::hours(1));
+}
+
+// Showing a page through the RichEdit control changes nothing of it, and
+// saving it unedited writes the same document.
+TEST_F(Fenstertest, HilfeseitenBleibenBeimZeigenUndSpeichernUnveraendert) {
+    TF_Hilfe& hilfe = programm->Form().F_Hilfe;
+    std::vector<plattform::RtfDokument> dateien;
+    for (int seite = 1; seite <= 9; ++seite)
+        dateien.push_back(plattform::Rtf_lesen(plattform::Datei_lesen(U_Hilfe::Hilfedatei(1000 + seite))));
+    std::vector<bool> gleich;
+    bool geschlossen = false;
+    Im_naechsten_loop([&] {
+        for (int seite = 1; seite <= 9; ++seite) gleich.push_back(hilfe.Seite(seite).Dokument() == dateien[static_cast<std::size_t>(seite - 1)]);
+        Klicken(programm->Steuerelement(hilfe, "B_Speichern"));
+        Im_naechsten_loop([&] {
+            Klicken(programm->Steuerelement(hilfe, "B_Schliessen9"));
+            geschlossen = true;
+        });
+    });
+    Klicken(Element("B_Info_Programm"));
+    ASSERT_TRUE(Warten_bis([&] { return geschlossen && !::IsWindowVisible(programm->Fenster(hilfe)); }));
+    EXPECT_EQ(gleich, std::vector<bool>(9, true));
+    // "Info" is the ninth tab: its page, saved, reads back as it was.
+    EXPECT_EQ(plattform::Rtf_lesen(plattform::Datei_lesen(U_Hilfe::Hilfedatei(1009))), dateien[8]);
+    EXPECT_EQ(meldungen, Liste{});
+}
+
+// Every control of every window's plan stands in the native window.
+TEST_F(Fenstertest, JedesSteuerelementDesPlansHatSeinFenster) {
+    TMainform& f = programm->Form();
+    const std::function<void(const plattform::TForm&, const std::vector<Fensterplan::Steuerelement>&)> pruefen =
+        [&](const plattform::TForm& form, const std::vector<Fensterplan::Steuerelement>& elemente) {
+            for (const auto& e : elemente) {
+                if (e.modell) {
+                    EXPECT_NE(programm->Steuerelement(form, e.modell->Name()), nullptr) << form.Name() << ": " << e.modell->Name();
+                }
+                for (const auto& seite : e.seiten) {
+                    EXPECT_NE(programm->Steuerelement(form, seite.blatt->Name()), nullptr) << seite.blatt->Name();
+                    pruefen(form, seite.elemente);
+                }
+            }
+        };
+    for (const auto& plan : {Fensterplan::Hauptfenster(f), Fensterplan::Hilfefenster(f.F_Hilfe), Fensterplan::Beispielhilfe(f.F_Hilfe_Beispiel)})
+        pruefen(*plan.form, plan.elemente);
 }
 
 TEST_F(Fenstertest, BildknopfZeigtDruckUndLoslassenInSeinenBildpunkten) {
