@@ -7,11 +7,11 @@
 
 namespace ui {
 
-QFont Beschriftungsschrift() {
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPixelSize(13);
-    schrift.setBold(true);
-    return schrift;
+QFont Schrift(const Fensterplan::Schrift& schrift) {
+    QFont font(QString::fromStdString(schrift.name));
+    if (schrift.pixel > 0) font.setPixelSize(schrift.pixel);
+    font.setBold(schrift.fett);
+    return font;
 }
 
 void Teal_faerben(QWidget& fenster) {
@@ -21,10 +21,10 @@ void Teal_faerben(QWidget& fenster) {
     fenster.setAutoFillBackground(true);
 }
 
-void Beschriftung_gestalten(QLabel& beschriftung) {
-    beschriftung.setFont(Beschriftungsschrift());
+void Beschriftung_gestalten(QLabel& beschriftung, const Fensterplan::Steuerelement& element) {
+    beschriftung.setFont(Schrift(element.schrift));
     QPalette farben = beschriftung.palette();
-    farben.setColor(QPalette::WindowText, Beschriftungsfarbe);
+    farben.setColor(QPalette::WindowText, Farbe(element.vordergrund));
     beschriftung.setPalette(farben);
 }
 

@@ -2,6 +2,8 @@
 // labels, tabs drawn as buttons.
 #pragma once
 
+#include "app/Fensterplan.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -13,15 +15,16 @@ class QRect;
 
 namespace ui {
 
-inline const QColor Teal{0, 128, 128};
-inline const QColor Beschriftungsfarbe{255, 255, 0};
-inline const QColor Kopfzeilenfarbe{255, 0, 0};
+inline QColor Farbe(Fensterplan::Farbe farbe) { return {farbe.rot, farbe.gruen, farbe.blau}; }
+inline const QColor Teal = Farbe(Fensterplan::Teal);
+inline const QColor Beschriftungsfarbe = Farbe(Fensterplan::Gelb);
+inline const QColor Kopfzeilenfarbe = Farbe(Fensterplan::Kopfzeilenfarbe);
 
-QFont Beschriftungsschrift();
+QFont Schrift(const Fensterplan::Schrift& schrift);
 // Fills the widget's background with teal.
 void Teal_faerben(QWidget& fenster);
-// A label in the labels' look.
-void Beschriftung_gestalten(QLabel& beschriftung);
+// A label in the font and colour the plan gives it.
+void Beschriftung_gestalten(QLabel& beschriftung, const Fensterplan::Steuerelement& element);
 // Style sheet of a page control whose tabs look like push buttons.
 QString Knopfreiter_stil();
 // The frame around a focused picture or button: yellow outside, black inside,

@@ -81,7 +81,7 @@ QWidget* Baukasten::Bauen(const Fensterplan::Steuerelement& e) {
     using Fensterplan::Art;
     switch (e.art) {
     case Art::Text: return Text(e);
-    case Art::Beschriftung: return Beschriftung(Als<plattform::TLabel>(e), Ort(e.ort));
+    case Art::Beschriftung: return Beschriftung(e);
     case Art::Feld: return Feld(Als<plattform::TEdit>(e), Ort(e.ort), q(e.text));
     case Art::Liste: return Liste(Als<plattform::TListBox>(e), Ort(e.ort));
     case Art::Auswahl: return Auswahl(Als<plattform::TComboBox>(e), Ort(e.ort));
@@ -97,16 +97,17 @@ QWidget* Baukasten::Bauen(const Fensterplan::Steuerelement& e) {
 
 QLabel* Baukasten::Text(const Fensterplan::Steuerelement& element) {
     auto* beschriftung = new QLabel(q(element.text), seite_);
-    Beschriftung_gestalten(*beschriftung);
+    Beschriftung_gestalten(*beschriftung, element);
     beschriftung->move(element.ort.x, element.ort.y);
     beschriftung->adjustSize();
     return beschriftung;
 }
 
-QLabel* Baukasten::Beschriftung(plattform::TLabel& modell, QRect ort) {
+QLabel* Baukasten::Beschriftung(const Fensterplan::Steuerelement& element) {
+    auto& modell = Als<plattform::TLabel>(element);
     auto* beschriftung = new QLabel(seite_);
-    Beschriftung_gestalten(*beschriftung);
-    beschriftung->setGeometry(ort);
+    Beschriftung_gestalten(*beschriftung, element);
+    beschriftung->setGeometry(Ort(element.ort));
     Anbinden(modell, beschriftung, [beschriftung, &modell] { beschriftung->setText(q(modell.Caption())); });
     return beschriftung;
 }

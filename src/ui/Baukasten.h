@@ -50,7 +50,7 @@ public:
 private:
     QWidget* Bauen(const Fensterplan::Steuerelement& element);
     QLabel* Text(const Fensterplan::Steuerelement& element);
-    QLabel* Beschriftung(plattform::TLabel& modell, QRect ort);
+    QLabel* Beschriftung(const Fensterplan::Steuerelement& element);
     QLineEdit* Feld(plattform::TEdit& modell, QRect ort, const QString& hinweis);
     QListWidget* Liste(plattform::TListBox& modell, QRect ort);
     QComboBox* Auswahl(plattform::TComboBox& modell, QRect ort);
