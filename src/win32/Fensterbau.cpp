@@ -476,6 +476,14 @@ LRESULT CALLBACK Fensterproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
     return bau->Nachricht(nachricht, w, l);
 }
 
+// A page's background in the window's colour.
+LRESULT Hintergrund_fuellen(HWND fenster, HDC dc, HBRUSH pinsel) {
+    RECT r;
+    ::GetClientRect(fenster, &r);
+    ::FillRect(dc, &r, pinsel);
+    return 1;
+}
+
 LRESULT CALLBACK Rahmenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
     Flaeche* f = Zeiger<Flaeche>(fenster);
     if (f) switch (nachricht) {
@@ -490,12 +498,7 @@ LRESULT CALLBACK Rahmenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
                     return 0;
                 }
                 break;
-            case WM_ERASEBKGND: {
-                RECT r;
-                ::GetClientRect(fenster, &r);
-                ::FillRect(reinterpret_cast<HDC>(w), &r, f->bau->Pinsel());
-                return 1;
-            }
+            case WM_ERASEBKGND: return Hintergrund_fuellen(fenster, reinterpret_cast<HDC>(w), f->bau->Pinsel());
             default: break;
         }
     return ::DefWindowProcW(fenster, nachricht, w, l);
@@ -533,12 +536,7 @@ LRESULT CALLBACK Flaechenproc(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) 
                 ::EndPaint(fenster, &ps);
                 return 0;
             }
-            case WM_ERASEBKGND: {
-                RECT r;
-                ::GetClientRect(fenster, &r);
-                ::FillRect(reinterpret_cast<HDC>(w), &r, f->bau->Pinsel());
-                return 1;
-            }
+            case WM_ERASEBKGND: return Hintergrund_fuellen(fenster, reinterpret_cast<HDC>(w), f->bau->Pinsel());
             default: break;
         }
     return ::DefWindowProcW(fenster, nachricht, w, l);
