@@ -1,9 +1,11 @@
 // The RTF reader on any bytes (plain text included). What it reads must
 // survive the writer: reading the written RTF gives the same document, and
-// writing that again gives the same RTF.
+// writing that again gives the same RTF. The picture reader takes the bytes
+// and every kept group; a picture's data never outgrows its group.
 #include "Fuzzhilfe.h"
 
 #include "plattform/rtf.h"
+#include "plattform/rtf_bild.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const plattform::RtfDokument gelesen = plattform::Rtf_lesen(fuzz::Bytes(daten, groesse));
@@ -11,5 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const plattform::RtfDokument wieder = plattform::Rtf_lesen(geschrieben);
     fuzz::Sicherstellen(wieder == gelesen, "geschriebenes RTF liest sich gleich");
     fuzz::Sicherstellen(plattform::Rtf_schreiben(wieder) == geschrieben, "zweites Schreiben gibt dasselbe RTF");
+    const auto bild_pruefen = [](std::string_view gruppe) {
+        if (const auto bild = plattform::Rtfbild_lesen(gruppe))
+            fuzz::Sicherstellen(bild->Daten.size() <= gruppe.size() && bild->Breite >= 0 && bild->Hoehe >= 0, "Bilddaten aus der Gruppe");
+    };
+    bild_pruefen(fuzz::Bytes(daten, groesse));
+    for (const auto& absatz : gelesen.Absaetze)
+        for (const auto& lauf : absatz.Laeufe)
+            if (!lauf.Roh.empty()) bild_pruefen(lauf.Roh);
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "ui/Richtext.h"
 
+#include "plattform/rtf_bild.h"
+
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 #include <QTextBlock>
@@ -10,8 +13,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextOption>
+#include <QUrl>
 
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -140,6 +145,30 @@ plattform::Absatzformat Absatzformat(const QTextBlockFormat& format) {
     return absatzformat;
 }
 
+// A picture of a kept group as Qt reads it; a device-independent bitmap gets
+// the file header that RTF leaves out. Null for what Qt cannot show.
+QImage Bild(const plattform::Rtfbild& bild) {
+    QByteArray daten = QByteArray::fromStdString(bild.Daten);
+    if (bild.Art == plattform::Rtfbild::Format::Dib) {
+        const auto wert = [&](int stelle, int laenge) {
+            quint32 w = 0;
+            for (int i = laenge - 1; i >= 0; --i)
+                w = w << 8 | (stelle + i < daten.size() ? static_cast<quint8>(daten[stelle + i]) : 0u);
+            return w;
+        };
+        const quint32 kopf = wert(0, 4), bits = wert(14, 2), kompression = wert(16, 4), farben = wert(32, 4);
+        const quint32 palette = bits <= 8 ? (farben ? farben : 1u << bits) * 4 : (kompression == 3 ? 12 : 0);
+        QByteArray datei("BM");
+        const quint32 groesse = static_cast<quint32>(daten.size()) + 14, anfang = 14 + kopf + palette;
+        for (quint32 w : {groesse, 0u, anfang})
+            for (int i = 0; i < 4; ++i) datei.append(static_cast<char>(w >> (8 * i) & 0xFF));
+        daten.prepend(datei);
+    } else if (bild.Art == plattform::Rtfbild::Format::Anderes) {
+        return {};
+    }
+    return QImage::fromData(daten);
+}
+
 // A kept group stands in the text as one object character carrying it.
 void Laeufe_lesen(const QTextBlock& block, const QFont& grund, std::vector<plattform::Textlauf>& laeufe) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -171,6 +200,7 @@ void Dokument_anzeigen(const plattform::RtfDokument& quelle, QTextDocument& ziel
     for (const auto& gruppe : quelle.Kopf) kopf.append(QString::fromStdString(gruppe));
     ziel.setProperty(Eigenschaft_kopf, kopf);
     QTextCursor cursor(&ziel);
+    int bilder = 0;
     bool erster = true;
     for (const auto& absatz : quelle.Absaetze) {
         if (erster)
@@ -179,6 +209,20 @@ void Dokument_anzeigen(const plattform::RtfDokument& quelle, QTextDocument& ziel
             cursor.insertBlock(Blockformat(absatz));
         erster = false;
         for (const auto& lauf : absatz.Laeufe) {
+            // A picture Qt can show stands as an image that carries its group.
+            if (const auto bild = lauf.Roh.empty() ? std::nullopt : plattform::Rtfbild_lesen(lauf.Roh)) {
+                if (const QImage pixel_bild = Bild(*bild); !pixel_bild.isNull()) {
+                    const QString name = QStringLiteral("rotwendler-bild:%1").arg(++bilder);
+                    ziel.addResource(QTextDocument::ImageResource, QUrl(name), pixel_bild);
+                    QTextImageFormat format;
+                    format.setName(name);
+                    if (bild->Breite > 0) format.setWidth(pixel(bild->Breite));
+                    if (bild->Hoehe > 0) format.setHeight(pixel(bild->Hoehe));
+                    format.setProperty(Eigenschaft_roh, QString::fromStdString(lauf.Roh));
+                    cursor.insertImage(format);
+                    continue;
+                }
+            }
             const QString text = lauf.Roh.empty() ? QString::fromStdString(lauf.Text) : QString(QChar::ObjectReplacementCharacter);
             cursor.insertText(text, Format(lauf));
         }

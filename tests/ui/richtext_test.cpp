@@ -3,7 +3,11 @@
 
 #include "ui/Fensterumgebung.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -71,6 +75,53 @@ INSTANTIATE_TEST_SUITE_P(
                             {"{\\stylesheet{\\s0 Normal;}}"}}},
                       Fall{"NurEineTabellenzeile", {{Absatz{{}, {}, "\\trowd\\cellx100 a\\cell\\row"}}}}),
     [](const auto& fall) { return std::string(fall.param.name); });
+
+// A picture the document holds is shown at its size, PNG and bitmap alike,
+// and reads back as the group it came from; one Qt cannot draw stays a mark.
+TEST(RichtextBild, WirdGezeigtUndBleibtSeineGruppe) {
+    Qt_starten();
+    QImage quelle(4, 2, QImage::Format_RGB32);
+    quelle.fill(Qt::red);
+    const auto hex = [&](const char* format, int weg) {
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        quelle.save(&puffer, format);
+        return bytes.mid(weg).toHex().toStdString();
+    };
+    const struct {
+        const char* name;
+        std::string gruppe;
+        bool bild;
+    } faelle[] = {
+        {"PNG", "{\\pict\\pngblip\\picwgoal1500\\pichgoal750 " + hex("PNG", 0) + "}", true},
+        // A bitmap's group holds it without the 14 bytes of its file header.
+        {"DIB", "{\\pict\\dibitmap0\\picwgoal1500\\pichgoal750 " + hex("BMP", 14) + "}", true},
+        {"Metadatei", "{\\pict\\wmetafile8\\picwgoal1500\\pichgoal750 0100}", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const RtfDokument dokument{{Absatz{{Textlauf{.Text = "vor"}, roh(fall.gruppe), Textlauf{.Text = "nach"}}}}};
+        QTextDocument gezeigt;
+        ui::Dokument_anzeigen(dokument, gezeigt);
+        QTextImageFormat gefunden;
+        bool mit_bild = false;
+        for (auto it = gezeigt.begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                gefunden = it.fragment().charFormat().toImageFormat();
+                mit_bild = true;
+            }
+        EXPECT_EQ(mit_bild, fall.bild);
+        if (fall.bild) {
+            EXPECT_DOUBLE_EQ(gefunden.width(), 100.0);
+            EXPECT_DOUBLE_EQ(gefunden.height(), 50.0);
+            const auto bild = gezeigt.resource(QTextDocument::ImageResource, QUrl(gefunden.name())).value<QImage>();
+            EXPECT_EQ(bild.size(), quelle.size());
+            EXPECT_EQ(bild.pixelColor(1, 1), QColor(Qt::red));
+        }
+        EXPECT_EQ(ui::Dokument_lesen(gezeigt), dokument);
+    }
+}
 
 // A line break typed with Shift+Enter stays inside its paragraph.
 TEST(RichtextLesen, ZeilenumbruchBleibtImAbsatz) {
