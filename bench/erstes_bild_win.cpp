@@ -3,6 +3,7 @@
 // "RSS HWM MELDUNGEN" in kB and ends. A message box of the start is answered
 // and counted, so that the run goes on to its first paint.
 #include "win32/Programm.h"
+#include "windows/Meldungsantwort.h"
 
 #include <psapi.h>
 
@@ -12,17 +13,8 @@ namespace {
 
 int meldungen = 0;
 
-BOOL CALLBACK Meldung_beantworten(HWND fenster, LPARAM) {
-    wchar_t klasse[16] = {};
-    ::GetClassNameW(fenster, klasse, 16);
-    if (std::wstring(klasse) != L"#32770" || !::IsWindowVisible(fenster)) return TRUE;
-    ++meldungen;
-    ::SendMessageW(::GetDlgItem(fenster, IDOK), BM_CLICK, 0, 0);
-    return FALSE;
-}
-
 void CALLBACK Meldungen_beantworten(HWND, UINT, UINT_PTR, DWORD) {
-    ::EnumThreadWindows(::GetCurrentThreadId(), Meldung_beantworten, 0);
+    if (Meldung_beantworten()) ++meldungen;
 }
 
 }  // namespace

@@ -1,52 +1,15 @@
 #include "plattform/rtf_bild.h"
 
-#include <cctype>
+#include "plattform/rtf_roh.h"
+
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 namespace plattform {
 
 namespace {
 
-int Hexwert(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A control word and its parameter, read from `i` on (just after the backslash).
-struct Steuerwort {
-    std::string_view wort;
-    std::optional<long long> wert;
-};
-
-Steuerwort Wort_lesen(std::string_view text, std::size_t& i) {
-    const std::size_t anfang = i;
-    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
-    Steuerwort s{text.substr(anfang, i - anfang), std::nullopt};
-    const std::size_t zahl = i;
-    if (i < text.size() && text[i] == '-') ++i;
-    long long wert = 0;
-    bool ziffern = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        // Absurd numbers stop growing instead of overflowing.
-        if (wert < std::numeric_limits<int>::max()) wert = wert * 10 + (text[i] - '0');
-        ziffern = true;
-        ++i;
-    }
-    wert = std::min<long long>(wert, std::numeric_limits<int>::max());
-    if (ziffern) s.wert = text[zahl] == '-' ? -wert : wert;
-    else i = zahl;
-    if (i < text.size() && text[i] == ' ') ++i;  // the delimiting space belongs to the word
-    return s;
-}
-
-int Twips(std::optional<long long> wert) {
-    if (!wert || *wert <= 0) return 0;
-    return static_cast<int>(std::min<long long>(*wert, std::numeric_limits<int>::max()));
-}
+int Twips(long long wert) { return static_cast<int>(std::clamp<long long>(wert, 0, std::numeric_limits<int>::max())); }
 
 }  // namespace
 
@@ -68,7 +31,7 @@ std::optional<Rtfbild> Rtfbild_lesen(std::string_view gruppe) {
             ++i;
         } else if (c == '\\') {
             ++i;
-            const Steuerwort s = Wort_lesen(gruppe, i);
+            const Steuerwort s = Steuerwort_lesen(gruppe, i);
             if (s.wort.empty()) {
                 if (i < gruppe.size()) ++i;  // an escaped character: no picture data
                 continue;
@@ -77,17 +40,17 @@ std::optional<Rtfbild> Rtfbild_lesen(std::string_view gruppe) {
             if (s.wort == "pngblip") bild.Art = Rtfbild::Format::Png;
             else if (s.wort == "jpegblip") bild.Art = Rtfbild::Format::Jpeg;
             else if (s.wort == "dibitmap") bild.Art = Rtfbild::Format::Dib;
-            else if (s.wort == "picwgoal") breite = s.wert.value_or(0);
-            else if (s.wort == "pichgoal") hoehe = s.wert.value_or(0);
-            else if (s.wort == "picscalex") skala_x = s.wert.value_or(100);
-            else if (s.wort == "picscaley") skala_y = s.wert.value_or(100);
-            else if (s.wort == "bin" && s.wert && *s.wert > 0) {
-                const auto n = static_cast<std::size_t>(std::min<long long>(*s.wert, static_cast<long long>(gruppe.size() - i)));
+            else if (s.wort == "picwgoal") breite = s.wert;
+            else if (s.wort == "pichgoal") hoehe = s.wert;
+            else if (s.wort == "picscalex") skala_x = s.hat_wert ? s.wert : 100;
+            else if (s.wort == "picscaley") skala_y = s.hat_wert ? s.wert : 100;
+            else if (s.wort == "bin" && s.wert > 0) {
+                const auto n = std::min(static_cast<std::size_t>(s.wert), gruppe.size() - i);
                 bild.Daten.append(gruppe.substr(i, n));
                 i += n;
             }
         } else {
-            const int wert = tiefe == 0 ? Hexwert(c) : -1;
+            const int wert = tiefe == 0 ? Rtf_hexziffer(c) : -1;
             if (wert >= 0) {
                 if (halbbyte < 0) {
                     halbbyte = wert;

@@ -50,13 +50,6 @@ struct Zustand {
 
 bool ist_sonderzeichen(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
 
-int hexwert(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 class Leser {
 public:
     explicit Leser(std::string_view quelle) : quelle_(quelle) {}
@@ -179,8 +172,8 @@ private:
         case '\'': {
             int wert = 0;
             int ziffern = 0;
-            while (ziffern < 2 && pos_ < quelle_.size() && hexwert(quelle_[pos_]) >= 0) {
-                wert = wert * 16 + hexwert(quelle_[pos_++]);
+            while (ziffern < 2 && pos_ < quelle_.size() && Rtf_hexziffer(quelle_[pos_]) >= 0) {
+                wert = wert * 16 + Rtf_hexziffer(quelle_[pos_++]);
                 ++ziffern;
             }
             if (ziffern == 2) {
@@ -219,24 +212,7 @@ private:
 
     void steuerwort() {
         const std::size_t anfang = pos_;
-        while (pos_ < quelle_.size() && Ist_rtf_buchstabe(quelle_[pos_])) ++pos_;
-        const std::string_view wort = quelle_.substr(anfang, pos_ - anfang);
-        bool negativ = false;
-        if (pos_ + 1 < quelle_.size() && quelle_[pos_] == '-' && Ist_rtf_ziffer(quelle_[pos_ + 1])) {
-            negativ = true;
-            ++pos_;
-        }
-        bool hat_wert = false;
-        std::int64_t betrag = 0;
-        while (pos_ < quelle_.size() && Ist_rtf_ziffer(quelle_[pos_])) {
-            hat_wert = true;
-            // Saturate so that absurdly long numbers stay in range.
-            betrag = std::min<std::int64_t>(betrag * 10 + (quelle_[pos_] - '0'), std::int64_t{INT_MAX} + 1);
-            ++pos_;
-        }
-        if (pos_ < quelle_.size() && quelle_[pos_] == ' ') ++pos_;
-        const std::int64_t mit_vorzeichen = negativ ? -betrag : betrag;
-        const int wert = static_cast<int>(std::clamp<std::int64_t>(mit_vorzeichen, INT_MIN, INT_MAX));
+        const auto [wort, hat_wert, wert] = Steuerwort_lesen(quelle_, pos_);
         if (wort == "trowd" && roh_moeglich()) {
             tabellenzeile(anfang - 1);
             return;

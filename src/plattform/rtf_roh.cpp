@@ -1,8 +1,31 @@
 #include "plattform/rtf_roh.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace plattform {
+
+Steuerwort Steuerwort_lesen(std::string_view quelle, std::size_t& pos) {
+    const std::size_t anfang = pos;
+    while (pos < quelle.size() && Ist_rtf_buchstabe(quelle[pos])) ++pos;
+    Steuerwort s{quelle.substr(anfang, pos - anfang)};
+    bool negativ = false;
+    if (pos + 1 < quelle.size() && quelle[pos] == '-' && Ist_rtf_ziffer(quelle[pos + 1])) {
+        negativ = true;
+        ++pos;
+    }
+    std::int64_t betrag = 0;
+    while (pos < quelle.size() && Ist_rtf_ziffer(quelle[pos])) {
+        s.hat_wert = true;
+        // Saturate so that absurdly long numbers stay in range.
+        betrag = std::min<std::int64_t>(betrag * 10 + (quelle[pos] - '0'), std::int64_t{INT_MAX} + 1);
+        ++pos;
+    }
+    if (pos < quelle.size() && quelle[pos] == ' ') ++pos;
+    s.wert = static_cast<int>(std::clamp<std::int64_t>(negativ ? -betrag : betrag, INT_MIN, INT_MAX));
+    return s;
+}
 
 Rohende Roh_ende(std::string_view quelle, std::size_t pos, bool zeile) {
     int tiefe = 0;

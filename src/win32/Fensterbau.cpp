@@ -36,6 +36,12 @@ constexpr int Zeilenschritt = 20;
 
 COLORREF Farbwert(Fensterplan::Farbe f) { return RGB(f.rot, f.gruen, f.blau); }
 
+// Shows the model now and after each of its changes.
+void Folgen(plattform::TComponent& modell, const std::function<void()>& anzeigen) {
+    anzeigen();
+    modell.OnGeaendert = anzeigen;
+}
+
 std::string Fenstertext(HWND fenster) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(fenster)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(::GetWindowTextW(fenster, text.data(), static_cast<int>(text.size()))));
@@ -798,8 +804,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
             schrift(h, Schrift_holen(element.schrift));
             Binden(h, element);
             const auto anzeigen = [h, &modell] { ::SetWindowTextW(h, Breit(modell.Caption()).c_str()); };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
         case Art::Feld: {
@@ -814,8 +819,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
                 ::SetWindowTextW(h, Breit(modell.Text()).c_str());
                 b.eigen = false;
             };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
         case Art::Liste: {
@@ -838,8 +842,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
                 ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(modell.ItemIndex()), 0);
                 b.eigen = false;
             };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
         case Art::Auswahl: {
@@ -861,8 +864,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
                 if (Fenstertext(h) != modell.Text()) ::SetWindowTextW(h, Breit(modell.Text()).c_str());
                 b.eigen = false;
             };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
         case Art::Bild:
@@ -886,8 +888,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
                     ::SetWindowPos(h, nullptr, 0, 0, b.bild.breite, b.bild.hoehe, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
                 ::InvalidateRect(h, nullptr, FALSE);
             };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
         case Art::Knopf: {
@@ -904,8 +905,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
                 Hinweis(h, modell.Hint);
                 ::InvalidateRect(h, nullptr, FALSE);
             };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
         case Art::Richtext: {
@@ -951,8 +951,7 @@ HWND Fensterbau::Element_bauen(Flaeche& flaeche, const Fensterplan::Steuerelemen
             reiter_.push_back(std::move(reiter));
             Reiter_anordnen(r);
             const auto anzeigen = [&r, &modell] { I::Seite_zeigen(r, modell.ActivePageIndex()); };
-            anzeigen();
-            modell.OnGeaendert = anzeigen;
+            Folgen(modell, anzeigen);
             return h;
         }
     }

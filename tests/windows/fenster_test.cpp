@@ -9,6 +9,7 @@
 #include "plattform/rtf.h"
 #include "plattform/textdatei.h"
 #include "win32/Programm.h"
+#include "windows/Meldungsantwort.h"
 #include "windows/Testprozess.h"
 
 #include <commctrl.h>
@@ -44,18 +45,10 @@ void Im_naechsten_loop(std::function<void()> schritt) {
 // Every message box that opens on this thread is read and answered with its
 // OK button, as a user would press it.
 Liste meldungen;
-BOOL CALLBACK Meldung_suchen(HWND fenster, LPARAM) {
-    wchar_t klasse[16] = {};
-    ::GetClassNameW(fenster, klasse, 16);
-    if (std::wstring(klasse) != L"#32770" || !::IsWindowVisible(fenster)) return TRUE;
-    wchar_t titel[128] = {}, text[1024] = {};
-    ::GetWindowTextW(fenster, titel, 128);
-    ::GetDlgItemTextW(fenster, 0xFFFF, text, 1024);
-    meldungen.push_back(plattform::win32::Schmal(titel) + ": " + plattform::win32::Schmal(text));
-    ::SendMessageW(::GetDlgItem(fenster, IDOK), BM_CLICK, 0, 0);
-    return FALSE;
+void CALLBACK Meldungen_beantworten(HWND, UINT, UINT_PTR, DWORD) {
+    if (const auto meldung = Meldung_beantworten())
+        meldungen.push_back(plattform::win32::Schmal(meldung->titel) + ": " + plattform::win32::Schmal(meldung->text));
 }
-void CALLBACK Meldungen_beantworten(HWND, UINT, UINT_PTR, DWORD) { ::EnumThreadWindows(::GetCurrentThreadId(), Meldung_suchen, 0); }
 
 POINT Mitte(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
